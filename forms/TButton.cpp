@@ -8,7 +8,7 @@ namespace {
 #include "glyphs/Retry.xpm"
 
 // Qt appends a new widget to its window's focus chain; a windowed control
-// instead follows the last control of its own parent.
+// instead follows the last tab stop of its own parent.
 void JoinParentsTabOrder(QWidget &control)
 {
     QWidget *parent = control.parentWidget();
@@ -16,7 +16,7 @@ void JoinParentsTabOrder(QWidget &control)
         return;
     QWidget *last = parent;
     for (QWidget *widget = parent->nextInFocusChain(); widget != parent; widget = widget->nextInFocusChain())
-        if (widget != &control && parent->isAncestorOf(widget))
+        if (widget != &control && widget->focusPolicy() & Qt::TabFocus && parent->isAncestorOf(widget))
             last = widget;
     QWidget::setTabOrder(last, &control);
 }

@@ -3,6 +3,7 @@
 #include "Fonts.h"
 
 #include <QScrollArea>
+#include <QWindow>
 
 TForm::TForm(QWidget *parent) : QWidget(parent), Scroller(new QScrollArea(this))
 {
@@ -13,10 +14,24 @@ TForm::TForm(QWidget *parent) : QWidget(parent), Scroller(new QScrollArea(this))
 
 void TForm::setOuterBounds(const QRect &bounds)
 {
-    // The frame's size is the window system's; before the window is shown
-    // it is unknown, and without a window manager there is none.
+    OuterBounds = bounds;
     move(bounds.topLeft());
     resize(bounds.size());
+}
+
+bool TForm::event(QEvent *event)
+{
+    // The frame's width is the window system's: known once the window is shown,
+    // or once a window manager has framed it; without one there is no frame.
+    const bool placed = event->type() == QEvent::Show || event->type() == QEvent::Move;
+    if (placed && !FrameFitted && OuterBounds.isValid()) {
+        const QMargins frame = windowHandle() ? windowHandle()->frameMargins() : QMargins();
+        if (!frame.isNull()) {
+            FrameFitted = true;
+            resize(OuterBounds.size().shrunkBy(frame));
+        }
+    }
+    return QWidget::event(event);
 }
 
 void TForm::setFontHeight(int height)

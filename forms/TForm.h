@@ -11,7 +11,7 @@ class TForm : public QWidget {
 public:
     explicit TForm(QWidget *parent = nullptr);
 
-    // Position and size of the window frame.
+    // Position and size of the window with its frame.
     void setOuterBounds(const QRect &bounds);
     void setFontHeight(int height);
 
@@ -19,8 +19,11 @@ protected:
     // Moves the controls a layout has placed on the form into its scrolling area.
     void AdoptLayout();
 
+    bool event(QEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
 
 private:
     QScrollArea *Scroller;
+    QRect OuterBounds;
+    bool FrameFitted = false;
 };

@@ -1,0 +1,51 @@
+#!/usr/bin/env bash
+# ./build.sh run    installs what is missing, builds, and starts Trinärzahlen
+# ./build.sh test   installs what is missing, builds, and runs every test
+set -euo pipefail
+cd "$(dirname "$0")"
+
+# What the program and its tests are built with.
+BUILD_PACKAGES=(build-essential cmake qt6-base-dev fonts-liberation2 libgtest-dev libbenchmark-dev)
+# What only the tests need on top: an X server for the real-window tests.
+TEST_PACKAGES=(xvfb xauth)
+
+install_missing() {
+    local missing=() package
+    for package in "$@"; do
+        dpkg-query -W -f='${Status}\n' "$package" 2>/dev/null | grep -q '^install ok installed$' || missing+=("$package")
+    done
+    ((${#missing[@]})) || return 0
+    local sudo=()
+    [ "$(id -u)" -eq 0 ] || sudo=(sudo)
+    echo "Installing: ${missing[*]}"
+    "${sudo[@]}" apt-get update
+    "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${missing[@]}"
+}
+
+build() {
+    cmake --preset "$1" >/dev/null
+    cmake --build --preset "$1" --parallel "$(nproc)"
+}
+
+case "${1:-}" in
+run)
+    install_missing "${BUILD_PACKAGES[@]}"
+    build release
+    if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
+        echo "Built build/release/trinaerzahlen, but there is no display to show its window on (DISPLAY is not set)." >&2
+        exit 1
+    fi
+    exec build/release/trinaerzahlen
+    ;;
+test)
+    install_missing "${BUILD_PACKAGES[@]}" "${TEST_PACKAGES[@]}"
+    build release
+    ctest --preset release --parallel "$(nproc)"
+    build debug
+    ctest --preset debug --parallel "$(nproc)"
+    ;;
+*)
+    echo "usage: $0 run|test" >&2
+    exit 2
+    ;;
+esac

@@ -1,0 +1,288 @@
+#include "WindowDriver.h"
+#include "WindowTestMain.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QScrollArea>
+#include <QScrollBar>
+
+namespace {
+
+const QString Zero = QStringLiteral("0");
+
+QString AccessibleName(QObject *object)
+{
+    QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(object);
+    return accessible ? accessible->text(QAccessible::Name) : QString();
+}
+
+void ExpectDigitsShownAsIndicated()
+{
+    for (int p = 0; p < PositionCount; ++p) {
+        const int digit = DigitOfIndicator(p);
+        QCOMPARE(DigitLabels[p]->text(), QString::number(digit));
+        QCOMPARE(AccessibleName(DigitButtons[p]), QStringLiteral("Stelle %1, Ziffer %2").arg(p).arg(digit));
+    }
+}
+
+} // namespace
+
+class MainWindowTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        Form1->show();
+        QApplication::setActiveWindow(Form1);
+        QVERIFY(QTest::qWaitForWindowActive(Form1));
+    }
+
+    // Runs first, before any click.
+    void startsAtZeroWithFocusInPositionEdit()
+    {
+        QCOMPARE(Form1->windowTitle(), QStringLiteral("Trinärzahlen"));
+        QCOMPARE(Form1->frameGeometry(), QRect(174, 203, 1328, 511));
+        QCOMPARE(QApplication::focusWidget(), Form1->PositionEdit);
+        QCOMPARE(Form1->StatusBar1->PanelText(1), Zero);
+        QCOMPARE(Form1->StatusBar1->PanelText(3), QString());
+        QCOMPARE(Form1->StatusBar1->PanelText(5), QString());
+        for (const QString &text : {Form1->PositionEdit->text(), Form1->ValueEdit->text(), Form1->CurrentLabel->text(),
+                                    Form1->TotalLabel->text()})
+            QCOMPARE(text, Zero);
+        for (int p = 0; p < PositionCount; ++p) {
+            QCOMPARE(DigitShapes[p]->BrushColor(), clGray);
+            QCOMPARE(DigitLabels[p]->text(), Zero);
+        }
+        ExpectDigitsShownAsIndicated();
+    }
+
+    void statusPanelsAsDesigned()
+    {
+        const QStringList texts = {"Aktuelle Trinärwert Position ", "0", "Aktueller Trinärwert als Dezimal-Angabe", "",
+                                   "Gesamtwert der Trinärzahl im Dezimalformat", "", "", ""};
+        for (int i = 0; i < texts.size(); ++i)
+            QCOMPARE(Form1->StatusBar1->PanelText(i), texts[i]);
+    }
+
+    void digitRowIsPlacedByPosition()
+    {
+        for (int p = 0; p < PositionCount; ++p) {
+            QCOMPARE(DigitLabels[p]->pos(), QPoint(1210 - 40 * p, 20));
+            QCOMPARE(DigitShapes[p]->geometry(), QRect(1200 - 40 * p, 60, 30, 15));
+            QCOMPARE(DigitButtons[p]->geometry(), QRect(1200 - 40 * p, 90, 30, 30));
+            QCOMPARE(BaseTexts[p]->pos(), QPoint(1193 - 40 * p, 125));
+            QCOMPARE(DigitButtons[p]->text(), QString::number(DigitButtons[p]->Tag));
+            QCOMPARE(DigitButtons[p]->Tag, p);
+            QCOMPARE(DigitButtons[p]->parentWidget(), Form1->GroupBox1);
+        }
+    }
+
+    // After each case, so that the first sees the window as it starts.
+    void cleanup()
+    {
+        ClickReset();
+    }
+
+    void clickSequences_data()
+    {
+        QTest::addColumn<QList<int>>("clicks");
+        QTest::addColumn<QString>("positionEdit");
+        QTest::addColumn<QString>("currentLabel");
+        QTest::addColumn<QString>("valueEdit");
+        QTest::addColumn<QString>("totalLabel");
+        QTest::addColumn<QString>("positionPanel");
+
+        QTest::newRow("5") << QList<int>{5} << "243" << "243" << "243" << "243" << "5";
+        QTest::newRow("5 5") << QList<int>{5, 5} << "486" << "486" << "486" << "486" << "5";
+        QTest::newRow("5 5 5") << QList<int>{5, 5, 5} << "0" << "0" << "0" << "0" << "5";
+        QTest::newRow("0 0 7") << QList<int>{0, 0, 7} << "2187" << "2 Tausend 187" << "2189" << "2 Tausend 189" << "7";
+        QTest::newRow("3 0 0 (ternary 1002)") << QList<int>{3, 0, 0} << "2" << "2" << "29" << "29" << "0";
+        QTest::newRow("13 (a million)") << QList<int>{13} << "1594323" << "1 Millionen 594 Tausend 323" << "1594323"
+                                        << "1 Millionen 594 Tausend 323" << "13";
+
+        QList<int> everyPositionTwice;
+        for (int p = 0; p < PositionCount; ++p)
+            everyPositionTwice << p << p;
+        QTest::newRow("every position twice")
+            << everyPositionTwice << "137260754729766" << "137 Billionen 260 Milliarden 754 Millionen 729 Tausend 766"
+            << "205891132094648" << "205 Billionen 891 Milliarden 132 Millionen 094 Tausend 648" << "29";
+    }
+
+    void clickSequences()
+    {
+        QFETCH(QList<int>, clicks);
+        ClickDigits(clicks);
+
+        QTEST(Form1->PositionEdit->text(), "positionEdit");
+        QTEST(Form1->CurrentLabel->text(), "currentLabel");
+        QTEST(Form1->ValueEdit->text(), "valueEdit");
+        QTEST(Form1->TotalLabel->text(), "totalLabel");
+        QTEST(Form1->StatusBar1->PanelText(1), "positionPanel");
+        QTEST(Form1->StatusBar1->PanelText(3), "positionEdit");
+        QTEST(Form1->StatusBar1->PanelText(5), "valueEdit");
+        ExpectDigitsShownAsIndicated();
+    }
+
+    void clickColoursIndicatorGreyAquaLime()
+    {
+        const TColor cycle[] = {clAqua, clLime, clGray, clAqua};
+        for (TColor colour : cycle) {
+            ClickDigit(9);
+            QCOMPARE(DigitShapes[9]->BrushColor(), colour);
+        }
+        for (int p = 0; p < PositionCount; ++p)
+            if (p != 9)
+                QCOMPARE(DigitShapes[p]->BrushColor(), clGray);
+    }
+
+    void labelsGrowWithTheirText()
+    {
+        for (int p = 0; p < PositionCount; ++p)
+            ClickDigits({p, p});
+        for (TLabel *label : {Form1->CurrentLabel, Form1->TotalLabel}) {
+            QCOMPARE(label->size(), label->sizeHint());
+            QVERIFY(label->geometry().right() < Form1->GroupBox1->width());
+        }
+        QCOMPARE(Form1->TotalLabel->pos(), QPoint(224, 200));
+    }
+
+    void resetClearsAllButTheStatusBar()
+    {
+        ClickDigits({2, 2, 11});
+        ClickReset();
+        for (int p = 0; p < PositionCount; ++p)
+            QCOMPARE(DigitShapes[p]->BrushColor(), clGray);
+        ExpectDigitsShownAsIndicated();
+        for (const QString &text : {Form1->PositionEdit->text(), Form1->ValueEdit->text(), Form1->CurrentLabel->text(),
+                                    Form1->TotalLabel->text()})
+            QCOMPARE(text, Zero);
+        QCOMPARE(Form1->StatusBar1->PanelText(1), QStringLiteral("11"));
+        QCOMPARE(Form1->StatusBar1->PanelText(3), QStringLiteral("177147"));
+        QCOMPARE(Form1->StatusBar1->PanelText(5), QStringLiteral("177165"));
+
+        ClickDigit(2);
+        QCOMPARE(DigitOfIndicator(2), 1);
+        QCOMPARE(Form1->ValueEdit->text(), QStringLiteral("9"));
+    }
+
+    void typedTextChangesNothingElse()
+    {
+        ClickDigit(4);
+        QTest::keyClicks(Form1->ValueEdit, QStringLiteral("12x"));
+        QCOMPARE(Form1->ValueEdit->text(), QStringLiteral("8112x"));
+        QCOMPARE(Form1->TotalLabel->text(), QStringLiteral("81"));
+        QCOMPARE(Form1->StatusBar1->PanelText(5), QStringLiteral("81"));
+        QCOMPARE(DigitOfIndicator(4), 1);
+
+        ClickDigit(4);
+        QCOMPARE(Form1->ValueEdit->text(), QStringLiteral("162"));
+        QTest::keyClicks(Form1->PositionEdit, QStringLiteral("9"));
+        ClickReset();
+        QCOMPARE(Form1->PositionEdit->text(), Zero);
+    }
+
+    void tabCyclesEditsDigitsAndBitButtons()
+    {
+        QList<QWidget *> expected = {Form1->PositionEdit, Form1->ValueEdit};
+        for (TButton *button : DigitButtons)
+            expected << button;
+        expected << Form1->CloseBitBtn << Form1->RetryBitBtn << Form1->PositionEdit;
+
+        Form1->PositionEdit->setFocus();
+        for (int i = 1; i < expected.size(); ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QCOMPARE(QApplication::focusWidget(), expected[i]);
+        }
+        for (int i = expected.size() - 2; i >= 0; --i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+            QCOMPARE(QApplication::focusWidget(), expected[i]);
+        }
+    }
+
+    void spaceEnterAndReturnClickAFocusedButton()
+    {
+        DigitButtons[3]->setFocus();
+        QTest::keyClick(DigitButtons[3], Qt::Key_Space);
+        QCOMPARE(DigitOfIndicator(3), 1);
+        QTest::keyClick(DigitButtons[3], Qt::Key_Return);
+        QCOMPARE(DigitOfIndicator(3), 2);
+        QTest::keyClick(DigitButtons[3], Qt::Key_Enter, Qt::KeypadModifier);
+        QCOMPARE(DigitOfIndicator(3), 0);
+        QCOMPARE(Form1->StatusBar1->PanelText(1), QStringLiteral("3"));
+
+        ClickDigit(6);
+        Form1->RetryBitBtn->setFocus();
+        QTest::keyClick(Form1->RetryBitBtn, Qt::Key_Return);
+        QCOMPARE(DigitOfIndicator(6), 0);
+    }
+
+    // What a widget receives of a double click: press, release, press, double click, release.
+    void doubleClickCountsTwice()
+    {
+        QTest::mousePress(DigitButtons[4], Qt::LeftButton);
+        QTest::mouseRelease(DigitButtons[4], Qt::LeftButton);
+        QTest::mousePress(DigitButtons[4], Qt::LeftButton);
+        QTest::mouseDClick(DigitButtons[4], Qt::LeftButton);
+        QTest::mouseRelease(DigitButtons[4], Qt::LeftButton);
+        QCOMPARE(DigitOfIndicator(4), 2);
+        QCOMPARE(Form1->ValueEdit->text(), QStringLiteral("162"));
+    }
+
+    void altWResets()
+    {
+        ClickDigits({1, 8});
+        QTest::keyClick(Form1, Qt::Key_W, Qt::AltModifier);
+        QTRY_COMPARE(DigitOfIndicator(8), 0);   // an access key clicks after a short press
+        QCOMPARE(Form1->ValueEdit->text(), Zero);
+    }
+
+    void screenReaderReadsEveryText()
+    {
+        ClickDigit(7);
+        QCOMPARE(AccessibleName(DigitButtons[7]), QStringLiteral("Stelle 7, Ziffer 1"));
+        QCOMPARE(AccessibleName(DigitLabels[7]), QStringLiteral("1"));
+        QCOMPARE(AccessibleName(Form1->TotalLabel), QStringLiteral("2 Tausend 187"));
+        QCOMPARE(AccessibleName(Form1->PositionEdit), QStringLiteral("Aktueller Trinärwert dezimal konvertiert"));
+        QCOMPARE(AccessibleName(Form1->ValueEdit), QStringLiteral("Gesamtwert Trinärzahl dezimal konvertiert"));
+        QCOMPARE(QAccessible::queryAccessibleInterface(Form1->ValueEdit)->text(QAccessible::Value), QStringLiteral("2187"));
+
+        QAccessibleInterface *group = QAccessible::queryAccessibleInterface(Form1->GroupBox1);
+        QCOMPARE(group->role(), QAccessible::Grouping);
+        QCOMPARE(group->text(QAccessible::Name), QStringLiteral("Trinäre Darstellung"));
+
+        QAccessibleInterface *statusBar = QAccessible::queryAccessibleInterface(Form1->StatusBar1);
+        QCOMPARE(statusBar->role(), QAccessible::StatusBar);
+        QStringList panels;
+        for (int i = 0; i < statusBar->childCount(); ++i)
+            panels << statusBar->child(i)->text(QAccessible::Name);
+        QVERIFY2(panels.contains(QStringLiteral("Gesamtwert der Trinärzahl im Dezimalformat")), qPrintable(panels.join('|')));
+        QVERIFY2(panels.contains(QStringLiteral("2187")), qPrintable(panels.join('|')));
+    }
+
+    void smallWindowScrollsAndMovesNothing()
+    {
+        const QRect designed = Form1->geometry();
+        auto *scroller = Form1->findChild<QScrollArea *>();
+        Form1->resize(600, 300);
+        QTRY_VERIFY(scroller->horizontalScrollBar()->isVisible());
+        QVERIFY(scroller->verticalScrollBar()->isVisible());
+        QCOMPARE(Form1->Panel1->geometry(), QRect(0, 0, 1305, 465));
+        QCOMPARE(Form1->GroupBox1->geometry(), QRect(24, 40, 1257, 289));
+
+        Form1->setGeometry(designed);
+        QTRY_VERIFY(!scroller->horizontalScrollBar()->isVisible());
+        QVERIFY(!scroller->verticalScrollBar()->isVisible());
+    }
+
+    // Last: it closes the window.
+    void altCCloses()
+    {
+        QTest::keyClick(Form1, Qt::Key_C, Qt::AltModifier);
+        QTRY_VERIFY(!Form1->isVisible());
+    }
+};
+
+WINDOW_TEST_MAIN(MainWindowTest)
+
+#include "MainWindowTest.moc"
