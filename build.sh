@@ -6,8 +6,8 @@ cd "$(dirname "$0")"
 
 # What the program and its tests are built with.
 BUILD_PACKAGES=(build-essential cmake qt6-base-dev fonts-liberation2 libgtest-dev libbenchmark-dev)
-# What only the tests need on top: an X server for the real-window tests.
-TEST_PACKAGES=(xvfb xauth)
+# What only the tests need on top: an X server and its pointer for the real-window tests.
+TEST_PACKAGES=(xvfb xauth xdotool)
 
 install_missing() {
     local missing=() package
