@@ -6,8 +6,9 @@ cd "$(dirname "$0")"
 
 # What the program and its tests are built with.
 BUILD_PACKAGES=(build-essential cmake qt6-base-dev fonts-liberation2 libgtest-dev libbenchmark-dev)
-# What only the tests need on top: an X server and its pointer for the real-window tests.
-TEST_PACKAGES=(xvfb xauth xdotool)
+# What only the tests need on top: an X server and its pointer for the real-window
+# tests, clang with libFuzzer for the fuzz tests, and the static checkers.
+TEST_PACKAGES=(xvfb xauth xdotool clang libclang-rt-14-dev clang-tidy cppcheck devscripts)
 
 install_missing() {
     local missing=() package
@@ -43,6 +44,8 @@ test)
     ctest --preset release --parallel "$(nproc)"
     build debug
     ctest --preset debug --parallel "$(nproc)"
+    build fuzz
+    ctest --preset fuzz
     ;;
 *)
     echo "usage: $0 run|test" >&2

@@ -6,5 +6,5 @@
 
 inline QColor ToQColor(TColor colour)
 {
-    return QColor(RedOf(colour), GreenOf(colour), BlueOf(colour));
+    return {RedOf(colour), GreenOf(colour), BlueOf(colour)};
 }

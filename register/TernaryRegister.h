@@ -35,17 +35,13 @@ protected:
 
 class PlainColourCells final : public ColourCells {
 public:
+    PlainColourCells() { Cells.fill(clGray); }
+
     TColor CellColour(Position position) const override { return Cells.at(position); }
     void SetCellColour(Position position, TColor colour) override { Cells.at(position) = colour; }
 
 private:
-    std::array<TColor, PositionCount> Cells = FilledGrey();
-    static constexpr std::array<TColor, PositionCount> FilledGrey()
-    {
-        std::array<TColor, PositionCount> cells{};
-        cells.fill(clGray);
-        return cells;
-    }
+    std::array<TColor, PositionCount> Cells{};
 };
 
 class TernaryRegister {
