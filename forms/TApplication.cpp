@@ -5,7 +5,6 @@
 #include <QIcon>
 #include <QMessageBox>
 
-#include <exception>
 
 TApplication::TApplication(int &argc, char **argv) : Loop(argc, argv) {}
 
@@ -31,19 +30,27 @@ int TApplication::Run()
     return exitCode;
 }
 
-void TApplication::ShowException(const QString &message)
+void TApplication::HandleException()
 {
+    QString message;
+    try {
+        throw;
+    } catch (const std::exception &error) {
+        message = QString::fromLocal8Bit(error.what());
+    } catch (...) {
+        message = QStringLiteral("Unbekannte Ausnahme");
+    }
     QMessageBox::critical(QApplication::activeWindow(), QCoreApplication::applicationName(), message);
 }
 
+// The last resort, for exceptions that did not come from a bound handler:
+// Qt is not built to be unwound through, so handlers catch their own first.
 bool TApplication::EventLoop::notify(QObject *receiver, QEvent *event)
 {
     try {
         return QApplication::notify(receiver, event);
-    } catch (const std::exception &error) {
-        ShowException(QString::fromLocal8Bit(error.what()));
     } catch (...) {
-        ShowException(QStringLiteral("Unbekannte Ausnahme"));
+        HandleException();
     }
     return false;
 }

@@ -28,7 +28,8 @@ public:
 
     int Run();
 
-    static void ShowException(const QString &message);
+    // Reports the exception being handled in a message box; the program goes on.
+    static void HandleException();
 
 private:
     class EventLoop final : public QApplication {

@@ -25,6 +25,7 @@ void JoinParentsTabOrder(QWidget &control)
 
 TButton::TButton(QWidget *parent) : QPushButton(parent)
 {
+    setAttribute(Qt::WA_OpaquePaintEvent);
     JoinParentsTabOrder(*this);
 }
 

@@ -4,6 +4,7 @@
 // parent's tab order where they are added, as windowed controls do.
 
 #include "Containers.h"
+#include "TApplication.h"
 
 #include <QPushButton>
 
@@ -11,11 +12,18 @@ class TButton : public QPushButton {
 public:
     explicit TButton(QWidget *parent = nullptr);
 
-    // Binds the click to a method of the receiver, which gets the button as sender.
+    // Binds the click to a method of the receiver, which gets the button as
+    // sender. An exception from the handler is reported, and the program goes on.
     template <class Receiver>
     void OnClick(Receiver *receiver, void (Receiver::*handler)(TObject *Sender))
     {
-        connect(this, &QAbstractButton::clicked, receiver, [this, receiver, handler] { (receiver->*handler)(this); });
+        connect(this, &QAbstractButton::clicked, receiver, [this, receiver, handler] {
+            try {
+                (receiver->*handler)(this);
+            } catch (...) {
+                TApplication::HandleException();
+            }
+        });
     }
 
     int Tag = 0;

@@ -1,0 +1,54 @@
+// 100,000 random digit clicks and resets through the event path, checking
+// every 1,000 that what the window shows still follows from its indicators.
+
+#include "WindowDriver.h"
+#include "WindowTestMain.h"
+
+#include <QApplication>
+
+#include <random>
+
+class SoakTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        Form1->show();
+        QVERIFY(QTest::qWaitForWindowExposed(Form1));
+    }
+
+    void randomClicksKeepEveryDisplayTrue()
+    {
+        const int Actions = qEnvironmentVariableIntValue("SOAK_ACTIONS") ? qEnvironmentVariableIntValue("SOAK_ACTIONS") : 100000;
+        constexpr int CheckEvery = 1'000;
+        constexpr std::int64_t Largest = 205891132094648;
+
+        std::mt19937 random(20250105);
+        std::uniform_int_distribution<int> action(0, 99);
+        std::uniform_int_distribution<int> position(0, PositionCount - 1);
+        for (int i = 1; i <= Actions; ++i) {
+            if (action(random) == 0)
+                ClickReset();
+            else
+                ClickDigit(position(random));
+            if (i % CheckEvery != 0)
+                continue;
+            QApplication::processEvents();   // and paint
+
+            std::int64_t total = 0;
+            std::int64_t power = 1;
+            for (int p = 0; p < PositionCount; ++p, power *= 3) {
+                const int digit = DigitOfIndicator(p);
+                QCOMPARE(DigitLabels[p]->text(), QString::number(digit));
+                total += digit * power;
+            }
+            QCOMPARE(Form1->ValueEdit->text(), QString::number(total));
+            QVERIFY(total <= Largest);
+        }
+    }
+};
+
+WINDOW_TEST_MAIN(SoakTest)
+
+#include "SoakTest.moc"
