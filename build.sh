@@ -7,8 +7,11 @@ cd "$(dirname "$0")"
 # What the program and its tests are built with.
 BUILD_PACKAGES=(build-essential cmake qt6-base-dev fonts-liberation2 libgtest-dev libbenchmark-dev)
 # What only the tests need on top: an X server and its pointer for the real-window
-# tests, clang with libFuzzer for the fuzz tests, and the static checkers.
-TEST_PACKAGES=(xvfb xauth xdotool clang libclang-rt-14-dev clang-tidy cppcheck devscripts)
+# tests, clang with libFuzzer for the fuzz tests, the static checkers, the
+# validators of the desktop files, the Debian packaging tools and a Windows
+# cross-compiler.
+TEST_PACKAGES=(xvfb xauth xdotool clang libclang-rt-14-dev clang-tidy cppcheck devscripts
+    desktop-file-utils appstream dpkg-dev g++-mingw-w64-x86-64)
 
 install_missing() {
     local missing=() package

@@ -1,7 +1,9 @@
 #!/usr/bin/env python3
-"""Draws the button glyphs and the program icon as 16-colour XPM images."""
+"""Draws the button glyphs (XPM) and the program icon (PNG, ICO) in the 16 VGA colours."""
 import math
 import pathlib
+import struct
+import zlib
 
 ROOT = pathlib.Path(__file__).resolve().parent.parent
 
@@ -77,6 +79,30 @@ def program():
     return [''.join(row) for row in img]
 
 
+def png(rows, scale=1):
+    """The image as a PNG, each pixel scale x scale; '.' is transparent."""
+    def rgba(c):
+        return b'\0\0\0\0' if c == '.' else bytes.fromhex(VGA[c][1:]) + b'\xff'
+    raw = b''.join(b'\0' + b''.join(rgba(c) * scale for c in row)
+                   for row in rows for _ in range(scale))
+    size = len(rows[0]) * scale
+
+    def chunk(kind, data):
+        return struct.pack('>I', len(data)) + kind + data + struct.pack('>I', zlib.crc32(kind + data))
+    header = struct.pack('>IIBBBBB', size, size, 8, 6, 0, 0, 0)
+    return b'\x89PNG\r\n\x1a\n' + chunk(b'IHDR', header) + chunk(b'IDAT', zlib.compress(raw, 9)) + chunk(b'IEND', b'')
+
+
+def ico(png_data, size):
+    """A Windows icon holding one PNG image."""
+    return struct.pack('<HHH', 0, 1, 1) + struct.pack('<BBBBHHII', size, size, 0, 0, 1, 32, len(png_data), 22) + png_data
+
+
 (ROOT / 'forms/glyphs/Retry.xpm').write_text(xpm('RetryGlyph', retry()))
 (ROOT / 'forms/glyphs/Close.xpm').write_text(xpm('CloseGlyph', close()))
-(ROOT / 'window/Trinaerzahlen.xpm').write_text(xpm('ProgramIcon', program()))
+
+icons = ROOT / 'window/icons'
+icons.mkdir(exist_ok=True)
+for scale in (1, 2, 4):
+    (icons / f'trinaerzahlen-{32 * scale}.png').write_bytes(png(program(), scale))
+(icons / 'trinaerzahlen.ico').write_bytes(ico(png(program()), 32))
