@@ -1,8 +1,9 @@
 #include "TApplication.h"
 
 #include "Fonts.h"
+#include "ProgramIcon.h"
 
-#include <QIcon>
+#include <QPixmap>
 #include <QMessageBox>
 
 
@@ -16,8 +17,7 @@ void TApplication::Initialize()
     // set into the frame, bevelled buttons, sunken edit fields.
     QApplication::setStyle(QStringLiteral("Windows"));
     SubstituteDesignFonts();
-    // The program's icon is a resource of its executable, as on Windows.
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/ProgramIcon")));
+    QApplication::setWindowIcon(QPixmap(ProgramIcon));
 }
 
 int TApplication::Run()

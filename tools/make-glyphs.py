@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""Draws the button glyphs (XPM) and the program icon (PNG, ICO) in the 16 VGA colours."""
+"""Draws the button glyphs and the program icon in the 16 VGA colours: XPM to be
+compiled in, PNG for the desktop's icon theme, ICO for Windows."""
 import math
 import pathlib
 import struct
@@ -100,6 +101,7 @@ def ico(png_data, size):
 
 (ROOT / 'forms/glyphs/Retry.xpm').write_text(xpm('RetryGlyph', retry()))
 (ROOT / 'forms/glyphs/Close.xpm').write_text(xpm('CloseGlyph', close()))
+(ROOT / 'window/icons/trinaerzahlen.xpm').write_text(xpm('ProgramIconImage', program()))
 
 icons = ROOT / 'window/icons'
 icons.mkdir(exist_ok=True)

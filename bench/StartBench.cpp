@@ -1,0 +1,127 @@
+// Whole-process start on an X server: from spawning a program to the first
+// pixels its window receives (the DAMAGE extension reports them), and its
+// memory once settled. Two programs run alternately, A B A B ..., so that the
+// machine's drift falls on both alike.
+//
+//   StartBench RUNS PROGRAM FLOOR_PROGRAM
+
+#include <X11/Xlib.h>
+#include <X11/extensions/Xdamage.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <set>
+#include <signal.h>
+#include <spawn.h>
+#include <string>
+#include <sys/wait.h>
+#include <thread>
+#include <vector>
+
+extern char **environ;
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+struct Sample {
+    double FirstPaintMs;
+    long RssKb;
+    long PssAnonKb;
+};
+
+long SmapsField(pid_t pid, const std::string &field)
+{
+    std::ifstream smaps("/proc/" + std::to_string(pid) + "/smaps_rollup");
+    std::string name;
+    std::getline(smaps, name);   // the address range of the rollup
+    long value = 0;
+    std::string unit;
+    while (smaps >> name >> value >> unit)
+        if (name == field + ":")
+            return value;
+    return -1;
+}
+
+Sample StartOnce(Display *display, int damageEventBase, const char *program)
+{
+    const Clock::time_point start = Clock::now();
+    pid_t pid = 0;
+    char *const argv[] = {const_cast<char *>(program), nullptr};
+    if (posix_spawn(&pid, program, nullptr, nullptr, argv, environ) != 0) {
+        std::perror(program);
+        std::exit(1);
+    }
+
+    std::set<Window> mapped;
+    double firstPaint = -1;
+    while (firstPaint < 0) {
+        XEvent event;
+        XNextEvent(display, &event);
+        if (event.type == CreateNotify)
+            XDamageCreate(display, event.xcreatewindow.window, XDamageReportNonEmpty);   // freed with the window
+        else if (event.type == MapNotify)
+            mapped.insert(event.xmap.window);
+        else if (event.type == damageEventBase + XDamageNotify) {
+            const auto &damage = reinterpret_cast<const XDamageNotifyEvent &>(event);
+            if (mapped.count(damage.drawable))
+                firstPaint = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+        }
+    }
+
+    std::this_thread::sleep_for(std::chrono::seconds(1));
+    const Sample sample{firstPaint, SmapsField(pid, "Rss"), SmapsField(pid, "Pss_Anon")};
+    kill(pid, SIGTERM);
+    waitpid(pid, nullptr, 0);
+    XSync(display, True);
+    return sample;
+}
+
+template <class Field>
+double Median(std::vector<Sample> samples, Field field)
+{
+    std::vector<double> values;
+    for (const Sample &sample : samples)
+        values.push_back(static_cast<double>(sample.*field));
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    if (argc != 4) {
+        std::fprintf(stderr, "usage: %s RUNS PROGRAM FLOOR_PROGRAM\n", argv[0]);
+        return 2;
+    }
+    const int runs = std::atoi(argv[1]);
+    Display *display = XOpenDisplay(nullptr);
+    int damageEventBase = 0;
+    int damageErrorBase = 0;
+    if (!display || !XDamageQueryExtension(display, &damageEventBase, &damageErrorBase)) {
+        std::fprintf(stderr, "needs an X server with the DAMAGE extension\n");
+        return 1;
+    }
+    XSelectInput(display, DefaultRootWindow(display), SubstructureNotifyMask);
+
+    std::vector<Sample> program;
+    std::vector<Sample> floor;
+    for (int run = 0; run < runs; ++run) {
+        program.push_back(StartOnce(display, damageEventBase, argv[2]));
+        floor.push_back(StartOnce(display, damageEventBase, argv[3]));
+    }
+
+    std::printf("\n%-32s %12s %12s %8s   (median of %d alternating runs)\n", "start", "program", "floor", "ratio", runs);
+    const auto row = [&](const char *name, auto field) {
+        const double mine = Median(program, field);
+        const double bare = Median(floor, field);
+        std::printf("%-32s %12.1f %12.1f %8.2f\n", name, mine, bare, mine / bare);
+    };
+    row("first paint (ms)", &Sample::FirstPaintMs);
+    row("settled Rss (kB)", &Sample::RssKb);
+    row("settled Pss_Anon (kB)", &Sample::PssAnonKb);
+}

@@ -1,0 +1,5 @@
+#include "ProgramIcon.h"
+
+#include "icons/trinaerzahlen.xpm"
+
+const char *const *const ProgramIcon = ProgramIconImage;
