@@ -30,13 +30,13 @@ int TApplication::Run()
     return exitCode;
 }
 
-void TApplication::HandleException()
+void TApplication::HandleException(const std::exception_ptr &error)
 {
     QString message;
     try {
-        throw;
-    } catch (const std::exception &error) {
-        message = QString::fromLocal8Bit(error.what());
+        std::rethrow_exception(error);
+    } catch (const std::exception &exception) {
+        message = QString::fromLocal8Bit(exception.what());
     } catch (...) {
         message = QStringLiteral("Unbekannte Ausnahme");
     }
@@ -50,7 +50,7 @@ bool TApplication::EventLoop::notify(QObject *receiver, QEvent *event)
     try {
         return QApplication::notify(receiver, event);
     } catch (...) {
-        HandleException();
+        HandleException(std::current_exception());
     }
     return false;
 }

@@ -7,6 +7,7 @@
 
 #include <QApplication>
 
+#include <exception>
 #include <memory>
 #include <vector>
 
@@ -28,8 +29,8 @@ public:
 
     int Run();
 
-    // Reports the exception being handled in a message box; the program goes on.
-    static void HandleException();
+    // Reports an exception in a message box; the program goes on.
+    static void HandleException(const std::exception_ptr &error);
 
 private:
     class EventLoop final : public QApplication {

@@ -21,7 +21,7 @@ public:
             try {
                 (receiver->*handler)(this);
             } catch (...) {
-                TApplication::HandleException();
+                TApplication::HandleException(std::current_exception());
             }
         });
     }
