@@ -5,10 +5,11 @@
 
 #include <cstdlib>
 
-void SetFontHeight(QWidget &control, int height)
+void SetFontHeight(QWidget &control, int height, FontFallback fallback)
 {
     QFont font = control.font();
     font.setPixelSize(std::abs(height));
+    font.setStyleStrategy(fallback == FontFallback::None ? QFont::NoFontMerging : QFont::PreferDefault);
     control.setFont(font);
 }
 

@@ -2,9 +2,14 @@
 
 class QWidget;
 
+// Whether a font may borrow glyphs it lacks from other fonts. A control that
+// shows only its own fixed or numeric texts needs no fallback fonts, and
+// looking them up is the larger part of loading a font.
+enum class FontFallback { None, ForAnyText };
+
 // A negative height is the character height in pixels without internal
 // leading, as the layout gives it; Qt calls that the pixel size.
-void SetFontHeight(QWidget &control, int height);
+void SetFontHeight(QWidget &control, int height, FontFallback fallback = FontFallback::None);
 
 // Maps the layout's Windows typefaces to installed metric-compatible faces.
 void SubstituteDesignFonts();

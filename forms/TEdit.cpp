@@ -4,5 +4,5 @@
 
 void TEdit::setFontHeight(int height)
 {
-    SetFontHeight(*this, height);
+    SetFontHeight(*this, height, FontFallback::ForAnyText);   // whatever a user types
 }

@@ -15,6 +15,7 @@ TStatusBar::TStatusBar(QWidget *parent) : QStatusBar(parent)
     // Windows' own status-bar font.
     QFont font(QStringLiteral("Liberation Sans"));
     font.setPixelSize(12);
+    font.setStyleStrategy(QFont::NoFontMerging);
     setFont(font);
 }
 
