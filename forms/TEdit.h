@@ -2,9 +2,10 @@
 
 #include <QLineEdit>
 
+// An edit field paints all of its rectangle: frame and base.
 class TEdit final : public QLineEdit {
 public:
-    using QLineEdit::QLineEdit;
+    explicit TEdit(QWidget *parent = nullptr) : QLineEdit(parent) { setAttribute(Qt::WA_OpaquePaintEvent); }
 
     void setFontHeight(int height);
 };

@@ -9,7 +9,7 @@
 
 class TLabel : public QLabel {
 public:
-    using QLabel::QLabel;
+    explicit TLabel(QWidget *parent = nullptr);
 
     void setCaption(const QString &caption);
     void setFontColor(TColor colour);

@@ -8,7 +8,7 @@
 
 class TShape final : public QWidget {
 public:
-    using QWidget::QWidget;
+    explicit TShape(QWidget *parent = nullptr) : QWidget(parent) { setAttribute(Qt::WA_OpaquePaintEvent); }
 
     TColor BrushColor() const { return Brush; }
     void setBrushColor(TColor colour);

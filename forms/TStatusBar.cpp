@@ -25,6 +25,7 @@ void TStatusBar::SetPanels(std::span<const TStatusPanel> panels)
         auto *label = new QLabel(QString::fromUtf8(panel.Text), this);
         label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
         label->setIndent(2);
+        label->setAutoFillBackground(true);
         Panels.push_back(label);
         Widths.push_back(panel.Width);
     }
@@ -53,7 +54,9 @@ void TStatusBar::PlacePanels()
     for (std::size_t index = 0; index < Panels.size(); ++index) {
         const bool last = index + 1 == Panels.size();
         const int width = last ? this->width() - left : Widths[index];
-        Panels[index]->setGeometry(left, PanelGap, width - (last ? 0 : PanelGap), height() - PanelGap);
+        // Fixed, a panel's new text asks for no new layout of the whole bar.
+        Panels[index]->move(left, PanelGap);
+        Panels[index]->setFixedSize(width - (last ? 0 : PanelGap), height() - PanelGap);
         left += width;
     }
 }
