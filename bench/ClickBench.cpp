@@ -13,7 +13,7 @@
 #include <QPushButton>
 #include <QTest>
 
-#include <memory>
+#include <cstdlib>
 
 namespace {
 
@@ -39,6 +39,14 @@ void Paint(QWidget &window)
     window.repaint();
 }
 
+// Shown and exposed, so that a click's repaint really paints.
+void ShowExposed(QWidget &window)
+{
+    window.show();
+    if (!QTest::qWaitForWindowExposed(&window))
+        std::abort();
+}
+
 void FirstFrame_Floor(benchmark::State &state)
 {
     for (auto _ : state) {
@@ -62,13 +70,12 @@ void ClickAndRepaint(QWidget *button)
 {
     QTest::mouseClick(button, Qt::LeftButton);
     QApplication::sendPostedEvents();
-    button->window()->repaint(QRect());
 }
 
 void Click_Floor(benchmark::State &state)
 {
     BareWindow bare;
-    Paint(bare.Window);
+    ShowExposed(bare.Window);
     for (auto _ : state)
         ClickAndRepaint(&bare.Button);
 }
@@ -77,7 +84,7 @@ BENCHMARK(Click_Floor)->Name("Click/Floor")->Unit(benchmark::kMicrosecond);
 void Click_Form1(benchmark::State &state)
 {
     TForm1 form;
-    Paint(form);
+    ShowExposed(form);
     int position = 0;
     for (auto _ : state) {
         ClickAndRepaint(DigitButtons[position]);
