@@ -4,6 +4,7 @@
 //   MemoryBench [CLICKS]    (1,000,000 when not given)
 
 #include "DigitRow.h"
+#include "Smaps.h"
 #include "TApplication.h"
 #include "TForm1.h"
 
@@ -12,22 +13,13 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
 #include <string>
 
 namespace {
 
 long SelfSmaps(const std::string &field)
 {
-    std::ifstream smaps("/proc/self/smaps_rollup");
-    std::string name;
-    std::getline(smaps, name);
-    long value = 0;
-    std::string unit;
-    while (smaps >> name >> value >> unit)
-        if (name == field + ":")
-            return value;
-    return -1;
+    return SmapsField("self", field);
 }
 
 } // namespace

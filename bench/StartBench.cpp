@@ -5,6 +5,8 @@
 //
 //   StartBench RUNS PROGRAM FLOOR_PROGRAM
 
+#include "Smaps.h"
+
 #include <X11/Xlib.h>
 #include <X11/extensions/Xdamage.h>
 
@@ -12,7 +14,6 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
 #include <set>
 #include <signal.h>
 #include <spawn.h>
@@ -32,19 +33,6 @@ struct Sample {
     long RssKb;
     long PssAnonKb;
 };
-
-long SmapsField(pid_t pid, const std::string &field)
-{
-    std::ifstream smaps("/proc/" + std::to_string(pid) + "/smaps_rollup");
-    std::string name;
-    std::getline(smaps, name);   // the address range of the rollup
-    long value = 0;
-    std::string unit;
-    while (smaps >> name >> value >> unit)
-        if (name == field + ":")
-            return value;
-    return -1;
-}
 
 Sample StartOnce(Display *display, int damageEventBase, const char *program)
 {
@@ -73,7 +61,8 @@ Sample StartOnce(Display *display, int damageEventBase, const char *program)
     }
 
     std::this_thread::sleep_for(std::chrono::seconds(1));
-    const Sample sample{firstPaint, SmapsField(pid, "Rss"), SmapsField(pid, "Pss_Anon")};
+    const std::string process = std::to_string(pid);
+    const Sample sample{firstPaint, SmapsField(process, "Rss"), SmapsField(process, "Pss_Anon")};
     kill(pid, SIGTERM);
     waitpid(pid, nullptr, 0);
     XSync(display, True);

@@ -45,15 +45,6 @@ void ExpectUnchangedBut(const Shown &before, QLineEdit *typedInto)
     QCOMPARE(now.Indicators, before.Indicators);
 }
 
-std::int64_t TotalOfIndicators()
-{
-    std::int64_t total = 0;
-    std::int64_t power = 1;
-    for (int p = 0; p < PositionCount; ++p, power *= 3)
-        total += DigitOfIndicator(p) * power;
-    return total;
-}
-
 void ExpectClickShowsTrueValues(int position)
 {
     ClickDigit(position);
@@ -82,9 +73,7 @@ class BadInputTest : public QObject {
 private Q_SLOTS:
     void initTestCase()
     {
-        Form1->show();
-        QApplication::setActiveWindow(Form1);
-        QVERIFY(QTest::qWaitForWindowActive(Form1));
+        QVERIFY(ShowActive());
         ClickDigits({2, 6});
     }
 

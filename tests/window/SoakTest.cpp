@@ -36,13 +36,9 @@ private Q_SLOTS:
                 continue;
             QApplication::processEvents();   // and paint
 
-            std::int64_t total = 0;
-            std::int64_t power = 1;
-            for (int p = 0; p < PositionCount; ++p, power *= 3) {
-                const int digit = DigitOfIndicator(p);
-                QCOMPARE(DigitLabels[p]->text(), QString::number(digit));
-                total += digit * power;
-            }
+            for (int p = 0; p < PositionCount; ++p)
+                QCOMPARE(DigitLabels[p]->text(), QString::number(DigitOfIndicator(p)));
+            const std::int64_t total = TotalOfIndicators();
             QCOMPARE(Form1->ValueEdit->text(), QString::number(total));
             QVERIFY(total <= Largest);
         }

@@ -6,9 +6,10 @@
 #include "DigitRow.h"
 #include "TForm1.h"
 
+#include <QApplication>
 #include <QTest>
 
-#include <initializer_list>
+#include <cstdint>
 
 inline void ClickDigit(int position)
 {
@@ -29,4 +30,22 @@ inline int DigitOfIndicator(int position)
 inline void ClickReset()
 {
     QTest::mouseClick(Form1->RetryBitBtn, Qt::LeftButton);
+}
+
+// The register's value as its indicators show it: the sum of digit x 3^position.
+inline std::int64_t TotalOfIndicators()
+{
+    std::int64_t total = 0;
+    std::int64_t power = 1;
+    for (int p = 0; p < PositionCount; ++p, power *= 3)
+        total += DigitOfIndicator(p) * power;
+    return total;
+}
+
+// Shows the window and makes it the active one, as a user's click would.
+inline bool ShowActive()
+{
+    Form1->show();
+    QApplication::setActiveWindow(Form1);
+    return QTest::qWaitForWindowActive(Form1);
 }
