@@ -47,10 +47,16 @@ QString ScaleWordsOf(const QString &digits)
     return QString::fromStdString(AddScaleWords(digits.toStdString()));
 }
 
+// What a screen reader says for a digit button; its caption is only the position.
+QString SpokenName(Position position, Digit digit)
+{
+    return QStringLiteral("Stelle %1, Ziffer %2").arg(position).arg(digit);
+}
+
 void ShowDigit(Position position, Digit digit)
 {
     DigitLabels[position]->setCaption(IntToStr(digit));
-    DigitButtons[position]->setAccessibleName(QStringLiteral("Stelle %1, Ziffer %2").arg(position).arg(digit));
+    DigitButtons[position]->setAccessibleName(SpokenName(position, digit));
 }
 
 } // namespace
@@ -93,7 +99,7 @@ void TForm1::FormCreate(TObject *)
         button->setGeometry(ColumnLeft(1200, p), 90, 30, 30);
         button->Tag = p;
         button->setText(IntToStr(p));
-        button->setAccessibleName(QStringLiteral("Stelle %1, Ziffer 0").arg(p));
+        button->setAccessibleName(SpokenName(p, 0));
         button->show();
         button->OnClick(this, &TForm1::DigitButtonClick);
     }
