@@ -1,5 +1,6 @@
 #include "Fonts.h"
 
+#include <QApplication>
 #include <QFont>
 #include <QWidget>
 
@@ -18,4 +19,12 @@ void SubstituteDesignFonts()
     // fontconfig already aliases Courier New and Times New Roman to the
     // Liberation faces; MS Sans Serif would fall to the much wider DejaVu Sans.
     QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
+}
+
+void SetDefaultControlFont()
+{
+    QFont font(QStringLiteral("MS Sans Serif"));
+    font.setPixelSize(11);
+    font.setStyleStrategy(QFont::NoFontMerging);
+    QApplication::setFont(font);
 }

@@ -13,3 +13,8 @@ void SetFontHeight(QWidget &control, int height, FontFallback fallback = FontFal
 
 // Maps the layout's Windows typefaces to installed metric-compatible faces.
 void SubstituteDesignFonts();
+
+// The controls' default font, as on Windows: MS Sans Serif at 8 pt (-11 px),
+// without fallbacks. The form's own font is the same, so no other face is
+// loaded at start.
+void SetDefaultControlFont();

@@ -17,6 +17,7 @@ void TApplication::Initialize()
     // set into the frame, bevelled buttons, sunken edit fields.
     QApplication::setStyle(QStringLiteral("Windows"));
     SubstituteDesignFonts();
+    SetDefaultControlFont();
     QApplication::setWindowIcon(QPixmap(ProgramIcon));
 }
 

@@ -5,13 +5,6 @@
 
 #include <QtMath>
 
-// Filling its own background, a label spares its parent from repainting
-// underneath it whenever its text changes.
-TLabel::TLabel(QWidget *parent) : QLabel(parent)
-{
-    setAutoFillBackground(true);
-}
-
 // The size QLabel's own size hint gives a single line of plain text, measured
 // without its line layout, which would double the shaping of every caption.
 void TLabel::setCaption(const QString &caption)

@@ -9,7 +9,7 @@
 
 class TLabel : public QLabel {
 public:
-    explicit TLabel(QWidget *parent = nullptr);
+    using QLabel::QLabel;
 
     void setCaption(const QString &caption);
     void setFontColor(TColor colour);

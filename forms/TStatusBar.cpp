@@ -25,7 +25,6 @@ void TStatusBar::SetPanels(std::span<const TStatusPanel> panels)
         auto *label = new QLabel(QString::fromUtf8(panel.Text), this);
         label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
         label->setIndent(2);
-        label->setAutoFillBackground(true);
         Panels.push_back(label);
         Widths.push_back(panel.Width);
     }
