@@ -39,7 +39,16 @@ int main(int argc, char *argv[])
     const long firstRss = SelfSmaps("Rss");
     const long firstAnon = SelfSmaps("Pss_Anon");
 
+    // Glyph caches and allocator pools fill during the first thousands of
+    // clicks, once; growth after that would be a leak.
+    constexpr long WarmUp = 10'000;
+    long warmRss = firstRss;
+    long warmAnon = firstAnon;
     for (long click = 1; click < clicks; ++click) {
+        if (click == WarmUp) {
+            warmRss = SelfSmaps("Rss");
+            warmAnon = SelfSmaps("Pss_Anon");
+        }
         if (click % 997 == 0)
             QTest::mouseClick(Form1->RetryBitBtn, Qt::LeftButton);
         else
@@ -50,8 +59,12 @@ int main(int argc, char *argv[])
     const long lastRss = SelfSmaps("Rss");
     const long lastAnon = SelfSmaps("Pss_Anon");
 
-    std::printf("%-32s %12ld %12ld %8.3f\n", ("Rss after " + std::to_string(clicks) + " clicks (kB)").c_str(), lastRss,
-                firstRss, double(lastRss) / double(firstRss));
-    std::printf("%-32s %12ld %12ld %8.3f\n", ("Pss_Anon after " + std::to_string(clicks) + " (kB)").c_str(), lastAnon,
-                firstAnon, double(lastAnon) / double(firstAnon));
+    const auto row = [](const std::string &name, long last, long floor) {
+        std::printf("%-32s %12ld %12ld %8.3f\n", name.c_str(), last, floor, double(last) / double(floor));
+    };
+    const std::string after = " after " + std::to_string(clicks);
+    row("Rss" + after + " / 1st click", lastRss, firstRss);
+    row("Pss_Anon" + after + " / 1st click", lastAnon, firstAnon);
+    row("Rss" + after + " / 10,000th", lastRss, warmRss);
+    row("Pss_Anon" + after + " / 10,000th", lastAnon, warmAnon);
 }
