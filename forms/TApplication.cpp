@@ -4,8 +4,20 @@
 #include "ProgramIcon.h"
 
 #include <QPixmap>
+#include <QAccessibleWidget>
 #include <QMessageBox>
 
+
+namespace {
+
+// A form is a window to assistive technology, not an anonymous pane.
+QAccessibleInterface *FormAccessible(const QString &, QObject *object)
+{
+    auto *form = dynamic_cast<TForm *>(object);
+    return form && form->isWindow() ? new QAccessibleWidget(form, QAccessible::Window) : nullptr;
+}
+
+} // namespace
 
 TApplication::TApplication(int &argc, char **argv) : Loop(argc, argv) {}
 
@@ -19,6 +31,7 @@ void TApplication::Initialize()
     SubstituteDesignFonts();
     SetDefaultControlFont();
     QApplication::setWindowIcon(QPixmap(ProgramIcon));
+    QAccessible::installFactory(FormAccessible);
 }
 
 int TApplication::Run()

@@ -91,6 +91,7 @@ void TForm1::FormCreate(TObject *)
         shape->setGeometry(ColumnLeft(1200, p), 60, 30, 15);
         shape->setBrushColor(clGray);
         shape->Tag = p;
+        shape->setAccessibleName(QStringLiteral("Anzeige der Stelle %1").arg(p));
         shape->show();
     }
     for (Position p = 0; p < PositionCount; ++p) {

@@ -245,6 +245,10 @@ private Q_SLOTS:
         QCOMPARE(AccessibleName(Form1->ValueEdit), QStringLiteral("Gesamtwert Trinärzahl dezimal konvertiert"));
         QCOMPARE(QAccessible::queryAccessibleInterface(Form1->ValueEdit)->text(QAccessible::Value), QStringLiteral("2187"));
 
+        QCOMPARE(QAccessible::queryAccessibleInterface(Form1)->role(), QAccessible::Window);
+        QCOMPARE(AccessibleName(Form1), QStringLiteral("Trinärzahlen"));
+        QCOMPARE(AccessibleName(DigitShapes[7]), QStringLiteral("Anzeige der Stelle 7"));
+
         QAccessibleInterface *group = QAccessible::queryAccessibleInterface(Form1->GroupBox1);
         QCOMPARE(group->role(), QAccessible::Grouping);
         QCOMPARE(group->text(QAccessible::Name), QStringLiteral("Trinäre Darstellung"));
