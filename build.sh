@@ -8,10 +8,10 @@ cd "$(dirname "$0")"
 BUILD_PACKAGES=(build-essential cmake qt6-base-dev fonts-liberation2 libgtest-dev libbenchmark-dev)
 # What only the tests need on top: an X server and its pointer for the real-window
 # tests, clang with libFuzzer for the fuzz tests, the static checkers, the
-# validators of the desktop files, the Debian packaging tools and a Windows
-# cross-compiler.
+# validators of the desktop files, the Debian packaging tools, a Windows
+# cross-compiler, and the accessibility bus with a client to read the window.
 TEST_PACKAGES=(xvfb xauth xdotool clang libclang-rt-14-dev clang-tidy cppcheck devscripts
-    desktop-file-utils appstream dpkg-dev g++-mingw-w64-x86-64)
+    desktop-file-utils appstream dpkg-dev g++-mingw-w64-x86-64 at-spi2-core python3-pyatspi dbus)
 
 install_missing() {
     local missing=() package
