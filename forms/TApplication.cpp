@@ -3,10 +3,9 @@
 #include "Fonts.h"
 #include "ProgramIcon.h"
 
-#include <QPixmap>
 #include <QAccessibleWidget>
 #include <QMessageBox>
-
+#include <QPixmap>
 
 namespace {
 

@@ -45,7 +45,8 @@ void TForm::AdoptLayout()
     for (QWidget *control : findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
         if (control != Scroller)
             control->setParent(client);
-    client->resize(client->childrenRect().bottomRight().x() + 1, client->childrenRect().bottomRight().y() + 1);
+    const QRect extent = client->childrenRect();   // from the corner: the layout's size
+    client->resize(extent.right() + 1, extent.bottom() + 1);
 }
 
 void TForm::resizeEvent(QResizeEvent *event)
