@@ -20,7 +20,7 @@ private Q_SLOTS:
 
     void randomClicksKeepEveryDisplayTrue()
     {
-        const int Actions = qEnvironmentVariableIntValue("SOAK_ACTIONS") ? qEnvironmentVariableIntValue("SOAK_ACTIONS") : 100000;
+        constexpr int Actions = 100'000;
         constexpr int CheckEvery = 1'000;
         constexpr std::int64_t Largest = 205891132094648;
 
