@@ -66,7 +66,7 @@ void FirstFrame_Form1(benchmark::State &state)
 BENCHMARK(FirstFrame_Form1)->Name("FirstFrame/Form1")->Unit(benchmark::kMicrosecond);
 
 // A click and the painting it causes, up to the flushed frame.
-void ClickAndRepaint(QWidget *button)
+[[gnu::noinline]] void ClickAndRepaint(QWidget *button)
 {
     QTest::mouseClick(button, Qt::LeftButton);
     QApplication::sendPostedEvents();

@@ -28,6 +28,20 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
+int DamageOpcode = 0;
+
+// Qt also creates input-only windows, which have no pixels to damage, and a
+// window can be gone before its damage is asked for: neither ends the run.
+int IgnoreDamageErrors(Display *display, XErrorEvent *error)
+{
+    if (error->request_code == DamageOpcode)
+        return 0;
+    char text[256];
+    XGetErrorText(display, error->error_code, text, sizeof text);
+    std::fprintf(stderr, "X error: %s (request %d)\n", text, error->request_code);
+    std::exit(1);
+}
+
 struct Sample {
     double FirstPaintMs;
     long RssKb;
@@ -91,10 +105,12 @@ int main(int argc, char *argv[])
     Display *display = XOpenDisplay(nullptr);
     int damageEventBase = 0;
     int damageErrorBase = 0;
-    if (!display || !XDamageQueryExtension(display, &damageEventBase, &damageErrorBase)) {
+    if (!display || !XQueryExtension(display, "DAMAGE", &DamageOpcode, &damageEventBase, &damageErrorBase) ||
+        !XDamageQueryExtension(display, &damageEventBase, &damageErrorBase)) {
         std::fprintf(stderr, "needs an X server with the DAMAGE extension\n");
         return 1;
     }
+    XSetErrorHandler(IgnoreDamageErrors);
     XSelectInput(display, DefaultRootWindow(display), SubstructureNotifyMask);
 
     std::vector<Sample> program;
