@@ -11,7 +11,11 @@ void TLabel::setCaption(const QString &caption)
 {
     setText(caption);
     const QFontMetricsF metrics(font());
-    resize(qCeil(metrics.horizontalAdvance(caption)), qCeil(metrics.height()));
+    const QSize extent(qCeil(metrics.horizontalAdvance(caption)), qCeil(metrics.height()));
+    // Resizing, even to the same size, makes the parent recompute which of
+    // its children cover it.
+    if (extent != size())
+        resize(extent);
 }
 
 void TLabel::setFontColor(TColor colour)
