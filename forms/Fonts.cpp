@@ -6,25 +6,56 @@
 
 #include <cstdlib>
 
+namespace {
+
+struct DesignFace {
+    const char *Design;
+    const char *StandIn;   // metric-compatible, from fonts-liberation2
+};
+
+constexpr DesignFace DesignFaces[] = {
+    {"MS Sans Serif", "Liberation Sans"},
+    {"Courier New", "Liberation Mono"},
+    {"Times New Roman", "Liberation Serif"},
+};
+
+// Windows and macOS have the design faces. Elsewhere Qt would ask fontconfig
+// for fallbacks of every family it does not know, even one it has a
+// substitute for, so a design face is named by its stand-in.
+QString InstalledFace(const QString &family)
+{
+#if !defined(Q_OS_WIN) && !defined(Q_OS_MACOS)
+    for (const DesignFace &face : DesignFaces)
+        if (family == QLatin1String(face.Design))
+            return QString::fromLatin1(face.StandIn);
+#endif
+    return family;
+}
+
+// Texts in Latin script are set without OpenType shaping, as the Windows
+// controls of the layout set them (no kerning); scripts that need shaping
+// still get it.
+constexpr QFont::StyleStrategy Strategy(FontFallback fallback)
+{
+    return QFont::StyleStrategy((fallback == FontFallback::None ? QFont::NoFontMerging : QFont::PreferDefault) |
+                                QFont::PreferNoShaping);
+}
+
+} // namespace
+
 void SetFontHeight(QWidget &control, int height, FontFallback fallback)
 {
     QFont font = control.font();
+    font.setFamilies({InstalledFace(font.family())});
     font.setPixelSize(std::abs(height));
-    font.setStyleStrategy(fallback == FontFallback::None ? QFont::NoFontMerging : QFont::PreferDefault);
+    font.setStyleStrategy(Strategy(fallback));
     control.setFont(font);
-}
-
-void SubstituteDesignFonts()
-{
-    // fontconfig already aliases Courier New and Times New Roman to the
-    // Liberation faces; MS Sans Serif would fall to the much wider DejaVu Sans.
-    QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
 }
 
 void SetDefaultControlFont()
 {
-    QFont font(QStringLiteral("MS Sans Serif"));
+    QFont font(InstalledFace(QStringLiteral("MS Sans Serif")));
     font.setPixelSize(11);
-    font.setStyleStrategy(QFont::NoFontMerging);
+    font.setStyleStrategy(Strategy(FontFallback::None));
     QApplication::setFont(font);
 }

@@ -8,11 +8,9 @@ class QWidget;
 enum class FontFallback { None, ForAnyText };
 
 // A negative height is the character height in pixels without internal
-// leading, as the layout gives it; Qt calls that the pixel size.
+// leading, as the layout gives it; Qt calls that the pixel size. The layout's
+// Windows typeface becomes its installed stand-in where it is missing.
 void SetFontHeight(QWidget &control, int height, FontFallback fallback = FontFallback::None);
-
-// Maps the layout's Windows typefaces to installed metric-compatible faces.
-void SubstituteDesignFonts();
 
 // The controls' default font, as on Windows: MS Sans Serif at 8 pt (-11 px),
 // without fallbacks. The form's own font is the same, so no other face is

@@ -27,7 +27,6 @@ void TApplication::Initialize()
     // The layout was designed for classic Windows controls: group-box titles
     // set into the frame, bevelled buttons, sunken edit fields.
     QApplication::setStyle(QStringLiteral("Windows"));
-    SubstituteDesignFonts();
     SetDefaultControlFont();
     QApplication::setWindowIcon(QPixmap(ProgramIcon));
     QAccessible::installFactory(FormAccessible);

@@ -15,7 +15,7 @@ TStatusBar::TStatusBar(QWidget *parent) : QStatusBar(parent)
     // Windows' own status-bar font.
     QFont font(QStringLiteral("Liberation Sans"));
     font.setPixelSize(12);
-    font.setStyleStrategy(QFont::NoFontMerging);
+    font.setStyleStrategy(QFont::StyleStrategy(QFont::NoFontMerging | QFont::PreferNoShaping));
     setFont(font);
 }
 
@@ -24,7 +24,7 @@ void TStatusBar::SetPanels(std::span<const TStatusPanel> panels)
     for (const TStatusPanel &panel : panels) {
         auto *label = new QLabel(QString::fromUtf8(panel.Text), this);
         label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-        label->setIndent(2);
+        label->setIndent(1);   // the longest design text fills its panel to the pixel
         Panels.push_back(label);
         Widths.push_back(panel.Width);
     }
