@@ -65,7 +65,8 @@ void FirstFrame_Form1(benchmark::State &state)
 }
 BENCHMARK(FirstFrame_Form1)->Name("FirstFrame/Form1")->Unit(benchmark::kMicrosecond);
 
-// A click and the painting it causes, up to the flushed frame.
+// A click and the painting it causes, up to the flushed frame; out of line,
+// so that a profiler can collect it alone.
 [[gnu::noinline]] void ClickAndRepaint(QWidget *button)
 {
     QTest::mouseClick(button, Qt::LeftButton);

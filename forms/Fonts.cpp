@@ -32,13 +32,13 @@ QString InstalledFace(const QString &family)
     return family;
 }
 
-// Texts in Latin script are set without OpenType shaping, as the Windows
-// controls of the layout set them (no kerning); scripts that need shaping
-// still get it.
+// The controls' own texts are Latin and set without OpenType shaping, as the
+// Windows controls of the layout set them (no kerning). A field for any text
+// keeps full shaping: joining scripts such as Arabic need it.
 constexpr QFont::StyleStrategy Strategy(FontFallback fallback)
 {
-    return QFont::StyleStrategy((fallback == FontFallback::None ? QFont::NoFontMerging : QFont::PreferDefault) |
-                                QFont::PreferNoShaping);
+    return fallback == FontFallback::None ? QFont::StyleStrategy(QFont::NoFontMerging | QFont::PreferNoShaping)
+                                          : QFont::PreferDefault;
 }
 
 } // namespace
