@@ -5,7 +5,7 @@ set -euo pipefail
 cd "$(dirname "$0")"
 
 # What the program, its tests and its benchmarks are built with.
-BUILD_PACKAGES=(build-essential cmake qt6-base-dev fonts-liberation2 libgtest-dev libbenchmark-dev libx11-dev libxdamage-dev)
+BUILD_PACKAGES=(build-essential cmake qt6-base-dev libfontconfig-dev fonts-liberation2 libgtest-dev libbenchmark-dev libx11-dev libxdamage-dev)
 # What only the tests need on top: an X server and its pointer for the real-window
 # tests, clang with libFuzzer for the fuzz tests, the static checkers, the
 # validators of the desktop files, the Debian packaging tools, a Windows

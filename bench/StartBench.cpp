@@ -83,14 +83,30 @@ Sample StartOnce(Display *display, int damageEventBase, const char *program)
     return sample;
 }
 
+double Median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
 template <class Field>
-double Median(std::vector<Sample> samples, Field field)
+std::vector<double> Values(const std::vector<Sample> &samples, Field field)
 {
     std::vector<double> values;
     for (const Sample &sample : samples)
         values.push_back(static_cast<double>(sample.*field));
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
+    return values;
+}
+
+// The ratio is the median of each run's ratio to the floor run beside it,
+// which cancels the machine's drift better than a ratio of two medians.
+template <class Field>
+double MedianRatio(const std::vector<Sample> &program, const std::vector<Sample> &floor, Field field)
+{
+    std::vector<double> ratios;
+    for (std::size_t run = 0; run < program.size(); ++run)
+        ratios.push_back(static_cast<double>(program[run].*field) / static_cast<double>(floor[run].*field));
+    return Median(ratios);
 }
 
 } // namespace
@@ -122,9 +138,8 @@ int main(int argc, char *argv[])
 
     std::printf("\n%-32s %12s %12s %8s   (median of %d alternating runs)\n", "start", "program", "floor", "ratio", runs);
     const auto row = [&](const char *name, auto field) {
-        const double mine = Median(program, field);
-        const double bare = Median(floor, field);
-        std::printf("%-32s %12.1f %12.1f %8.2f\n", name, mine, bare, mine / bare);
+        std::printf("%-32s %12.1f %12.1f %8.2f\n", name, Median(Values(program, field)), Median(Values(floor, field)),
+                    MedianRatio(program, floor, field));
     };
     row("first paint (ms)", &Sample::FirstPaintMs);
     row("settled Rss (kB)", &Sample::RssKb);

@@ -22,13 +22,18 @@ constexpr DesignFace DesignFaces[] = {
 // Windows and macOS have the design faces. Elsewhere Qt would ask fontconfig
 // for fallbacks of every family it does not know, even one it has a
 // substitute for, so a design face is named by its stand-in.
+#if defined(Q_OS_WIN) || defined(Q_OS_MACOS)
+constexpr bool DesignFacesInstalled = true;
+#else
+constexpr bool DesignFacesInstalled = false;
+#endif
+
 QString InstalledFace(const QString &family)
 {
-#if !defined(Q_OS_WIN) && !defined(Q_OS_MACOS)
-    for (const DesignFace &face : DesignFaces)
-        if (family == QLatin1String(face.Design))
-            return QString::fromLatin1(face.StandIn);
-#endif
+    if (!DesignFacesInstalled)
+        for (const DesignFace &face : DesignFaces)
+            if (family == QLatin1String(face.Design))
+                return QString::fromLatin1(face.StandIn);
     return family;
 }
 

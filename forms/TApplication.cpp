@@ -30,6 +30,7 @@ void TApplication::Initialize()
     SetDefaultControlFont();
     QApplication::setWindowIcon(QPixmap(ProgramIcon));
     QAccessible::installFactory(FormAccessible);
+    FontConfiguration.Wait();
 }
 
 int TApplication::Run()

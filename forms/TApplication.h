@@ -3,6 +3,7 @@
 // The application object: the event loop, its main form and the report of
 // exceptions that escape an event handler, after which the loop goes on.
 
+#include "FontConfiguration.h"
 #include "TForm.h"
 
 #include <QApplication>
@@ -39,6 +40,7 @@ private:
         bool notify(QObject *receiver, QEvent *event) override;
     };
 
+    FontConfigurationLoad FontConfiguration;   // before the display connection
     EventLoop Loop;
     std::vector<std::unique_ptr<TForm>> Forms;
 };
