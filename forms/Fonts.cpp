@@ -46,21 +46,26 @@ constexpr QFont::StyleStrategy Strategy(FontFallback fallback)
                                           : QFont::PreferDefault;
 }
 
+// Hinted to whole pixels, as Windows sets the layout's fonts: the stand-ins
+// then have the widths of the faces they stand in for, and every glyph is
+// rasterized once instead of once for each sub-pixel offset it is drawn at.
+QFont DesignFont(QFont font, int height, FontFallback fallback)
+{
+    font.setFamilies({InstalledFace(font.family())});
+    font.setPixelSize(std::abs(height));
+    font.setStyleStrategy(Strategy(fallback));
+    font.setHintingPreference(QFont::PreferFullHinting);
+    return font;
+}
+
 } // namespace
 
 void SetFontHeight(QWidget &control, int height, FontFallback fallback)
 {
-    QFont font = control.font();
-    font.setFamilies({InstalledFace(font.family())});
-    font.setPixelSize(std::abs(height));
-    font.setStyleStrategy(Strategy(fallback));
-    control.setFont(font);
+    control.setFont(DesignFont(control.font(), height, fallback));
 }
 
 void SetDefaultControlFont()
 {
-    QFont font(InstalledFace(QStringLiteral("MS Sans Serif")));
-    font.setPixelSize(11);
-    font.setStyleStrategy(Strategy(FontFallback::None));
-    QApplication::setFont(font);
+    QApplication::setFont(DesignFont(QFont(QStringLiteral("MS Sans Serif")), -11, FontFallback::None));
 }

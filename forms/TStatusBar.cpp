@@ -12,10 +12,11 @@ TStatusBar::TStatusBar(QWidget *parent) : QStatusBar(parent)
 {
     setSizeGripEnabled(false);
     // The desktop's status-bar face: Liberation Sans at 9 pt, the metrics of
-    // Windows' own status-bar font.
+    // Windows' own status-bar font, rendered as the desktop renders its fonts.
     QFont font(QStringLiteral("Liberation Sans"));
     font.setPixelSize(12);
     font.setStyleStrategy(QFont::StyleStrategy(QFont::NoFontMerging | QFont::PreferNoShaping));
+    font.setHintingPreference(QFont::PreferDefaultHinting);
     setFont(font);
 }
 
