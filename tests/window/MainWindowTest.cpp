@@ -143,6 +143,20 @@ private Q_SLOTS:
             QVERIFY(label->geometry().right() < Form1->GroupBox1->width());
         }
         QCOMPARE(Form1->TotalLabel->pos(), QPoint(224, 200));
+        ClickReset();
+        for (TLabel *label : {Form1->CurrentLabel, Form1->TotalLabel})
+            QCOMPARE(label->size(), label->sizeHint());
+    }
+
+    // Courier New at -19 sets 11 pixels a character on Windows; its stand-in,
+    // hinted to whole pixels, must too, or the long texts outgrow the layout.
+    void scaleWordTextsHaveTheDesignFacesWidths()
+    {
+        for (int p = 0; p < PositionCount; ++p)
+            ClickDigits({p, p});
+        QCOMPARE(Form1->TotalLabel->text(), QStringLiteral("205 Billionen 891 Milliarden 132 Millionen 094 Tausend 648"));
+        for (TLabel *label : {Form1->CurrentLabel, Form1->TotalLabel})
+            QCOMPARE(label->width(), 11 * label->text().size());
     }
 
     void resetClearsAllButTheStatusBar()
