@@ -121,8 +121,7 @@ int main(int argc, char *argv[])
     Display *display = XOpenDisplay(nullptr);
     int damageEventBase = 0;
     int damageErrorBase = 0;
-    if (!display || !XQueryExtension(display, "DAMAGE", &DamageOpcode, &damageEventBase, &damageErrorBase) ||
-        !XDamageQueryExtension(display, &damageEventBase, &damageErrorBase)) {
+    if (!display || !XQueryExtension(display, "DAMAGE", &DamageOpcode, &damageEventBase, &damageErrorBase)) {
         std::fprintf(stderr, "needs an X server with the DAMAGE extension\n");
         return 1;
     }

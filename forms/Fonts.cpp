@@ -1,7 +1,6 @@
 #include "Fonts.h"
 
 #include <QApplication>
-#include <QFont>
 #include <QWidget>
 
 #include <cstdlib>
@@ -37,15 +36,6 @@ QString InstalledFace(const QString &family)
     return family;
 }
 
-// The controls' own texts are Latin and set without OpenType shaping, as the
-// Windows controls of the layout set them (no kerning). A field for any text
-// keeps full shaping: joining scripts such as Arabic need it.
-constexpr QFont::StyleStrategy Strategy(FontFallback fallback)
-{
-    return fallback == FontFallback::None ? QFont::StyleStrategy(QFont::NoFontMerging | QFont::PreferNoShaping)
-                                          : QFont::PreferDefault;
-}
-
 // Hinted to whole pixels, as Windows sets the layout's fonts: the stand-ins
 // then have the widths of the faces they stand in for, and every glyph is
 // rasterized once instead of once for each sub-pixel offset it is drawn at.
@@ -53,7 +43,7 @@ QFont DesignFont(QFont font, int height, FontFallback fallback)
 {
     font.setFamilies({InstalledFace(font.family())});
     font.setPixelSize(std::abs(height));
-    font.setStyleStrategy(Strategy(fallback));
+    font.setStyleStrategy(TextStrategy(fallback));
     font.setHintingPreference(QFont::PreferFullHinting);
     return font;
 }

@@ -1,11 +1,22 @@
 #pragma once
 
+#include <QFont>
+
 class QWidget;
 
 // Whether a font may borrow glyphs it lacks from other fonts. A control that
 // shows only its own fixed or numeric texts needs no fallback fonts, and
 // looking them up is the larger part of loading a font.
 enum class FontFallback { None, ForAnyText };
+
+// The controls' own texts are Latin and set without OpenType shaping, as the
+// Windows controls of the layout set them (no kerning). A field for any text
+// keeps full shaping: joining scripts such as Arabic need it.
+constexpr QFont::StyleStrategy TextStrategy(FontFallback fallback)
+{
+    return fallback == FontFallback::None ? QFont::StyleStrategy(QFont::NoFontMerging | QFont::PreferNoShaping)
+                                          : QFont::PreferDefault;
+}
 
 // A negative height is the character height in pixels without internal
 // leading, as the layout gives it; Qt calls that the pixel size. The layout's

@@ -1,5 +1,7 @@
 #include "TStatusBar.h"
 
+#include "Fonts.h"
+
 #include <QLabel>
 
 namespace {
@@ -15,7 +17,7 @@ TStatusBar::TStatusBar(QWidget *parent) : QStatusBar(parent)
     // Windows' own status-bar font, rendered as the desktop renders its fonts.
     QFont font(QStringLiteral("Liberation Sans"));
     font.setPixelSize(12);
-    font.setStyleStrategy(QFont::StyleStrategy(QFont::NoFontMerging | QFont::PreferNoShaping));
+    font.setStyleStrategy(TextStrategy(FontFallback::None));
     font.setHintingPreference(QFont::PreferDefaultHinting);
     setFont(font);
 }
