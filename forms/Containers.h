@@ -1,11 +1,16 @@
 #pragma once
 
-// Panels and group boxes add nothing to Qt's frames: a child's position is
-// already measured from its parent's outer corner.
+// Panels and group boxes hold other controls; a child's position is measured
+// from its parent's outer corner. A panel has a raised bevel one pixel wide.
 
-#include <QFrame>
-#include <QGroupBox>
+#include "TControl.h"
 
-using TObject = QObject;
-using TPanel = QFrame;
-using TGroupBox = QGroupBox;
+class TPanel final : public TWinControl {
+public:
+    TPanel(TWinControl &parent, std::string name);
+};
+
+class TGroupBox final : public TWinControl {
+public:
+    TGroupBox(TWinControl &parent, std::string name);
+};

@@ -1,11 +1,7 @@
 #pragma once
 
-#include <QString>
-
 #include <cstdint>
+#include <string>
 
 // Plain decimal digits, a minus sign where negative, "0" for zero.
-inline QString IntToStr(std::int64_t value)
-{
-    return QString::number(value);
-}
+inline std::string IntToStr(std::int64_t value) { return std::to_string(value); }

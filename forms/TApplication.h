@@ -1,12 +1,9 @@
 #pragma once
 
-// The application object: the event loop, its main form and the report of
+// The application object: the message loop, its main form and the report of
 // exceptions that escape an event handler, after which the loop goes on.
 
-#include "FontConfiguration.h"
 #include "TForm.h"
-
-#include <QApplication>
 
 #include <exception>
 #include <memory>
@@ -15,6 +12,8 @@
 class TApplication {
 public:
     TApplication(int &argc, char **argv);
+    TApplication(const TApplication &) = delete;
+    TApplication &operator=(const TApplication &) = delete;
     ~TApplication();
 
     void Initialize();
@@ -34,13 +33,7 @@ public:
     static void HandleException(const std::exception_ptr &error);
 
 private:
-    class EventLoop final : public QApplication {
-    public:
-        using QApplication::QApplication;
-        bool notify(QObject *receiver, QEvent *event) override;
-    };
-
-    FontConfigurationLoad FontConfiguration;   // before the display connection
-    EventLoop Loop;
+    struct Toolkit; // the front-end's own state
+    std::unique_ptr<Toolkit> Platform;
     std::vector<std::unique_ptr<TForm>> Forms;
 };

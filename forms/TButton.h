@@ -1,46 +1,35 @@
 #pragma once
 
-// Push buttons that click on Space, Enter and Return alike and join their
-// parent's tab order where they are added, as windowed controls do.
+// Push buttons: a click by mouse or key runs OnClick with the button as
+// sender. An exception from the handler is reported and the program goes on.
 
-#include "Containers.h"
-#include "TApplication.h"
+#include "TControl.h"
 
-#include <QPushButton>
-
-class TButton : public QPushButton {
+class TButton : public TWinControl {
 public:
-    explicit TButton(QWidget *parent = nullptr);
+    TButton(TWinControl &parent, std::string name);
 
-    // Binds the click to a method of the receiver, which gets the button as
-    // sender. An exception from the handler is reported, and the program goes on.
-    template <class Receiver>
-    void OnClick(Receiver *receiver, void (Receiver::*handler)(TObject *Sender))
-    {
-        connect(this, &QAbstractButton::clicked, receiver, [this, receiver, handler] {
-            try {
-                (receiver->*handler)(this);
-            } catch (...) {
-                TApplication::HandleException(std::current_exception());
-            }
-        });
-    }
+    // What the front-end calls for a mouse click, Space, Enter or an access key.
+    virtual void Click();
 
-    int Tag = 0;
+    TNotifyEvent OnClick;
 
 protected:
-    void keyPressEvent(QKeyEvent *event) override;
+    struct PeerOfKind {}; // a kind of button that attaches a peer of its own
+    TButton(TWinControl &parent, std::string name, PeerOfKind);
 };
 
 enum TBitBtnKind { bkRetry, bkClose };
 
-// A button whose kind gives its caption and glyph; a close button closes its window.
+// A button whose kind gives its caption and glyph; a close button closes its form.
 class TBitBtn final : public TButton {
 public:
-    explicit TBitBtn(QWidget *parent = nullptr);
+    TBitBtn(TWinControl &parent, std::string name);
 
-    void setKind(TBitBtnKind kind);
+    TBitBtnKind Kind() const { return ButtonKind; }
+    void SetKind(TBitBtnKind kind);
+    void Click() override;
 
 private:
-    TBitBtnKind Kind = bkRetry;
+    TBitBtnKind ButtonKind = bkRetry;
 };

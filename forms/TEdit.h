@@ -1,11 +1,13 @@
 #pragma once
 
-#include <QLineEdit>
+// A single-line edit field; its height follows its font.
 
-// An edit field paints all of its rectangle: frame and base.
-class TEdit final : public QLineEdit {
+#include "TControl.h"
+
+class TEdit final : public TWinControl {
 public:
-    explicit TEdit(QWidget *parent = nullptr) : QLineEdit(parent) { setAttribute(Qt::WA_OpaquePaintEvent); }
+    TEdit(TWinControl &parent, std::string name);
 
-    void setFontHeight(int height);
+    std::string Text() const { return Caption(); }
+    void SetText(std::string_view text) { SetCaption(text); }
 };

@@ -1,56 +1,99 @@
-#include "TForm.h"
+#include "Peers.h"
 
-#include "Fonts.h"
+#include <algorithm>
 
-#include <QScrollArea>
-#include <QWindow>
-
-TForm::TForm(QWidget *parent) : QWidget(parent), Scroller(new QScrollArea(this))
+TForm::TForm(const FormDesign &design)
+    : TWinControl(nullptr, "Form1"), OuterBounds(design.OuterBounds), FormColor(design.Color)
 {
-    Scroller->setFrameShape(QFrame::NoFrame);
-    Scroller->setFocusPolicy(Qt::NoFocus);
-    Scroller->setWidget(new QWidget);
+    Attach(CreatePeer(*this));
+    SetCaption(design.Caption);
+    SetFont(design.Font);
+    LoadLayout(design.Controls);
 }
 
-void TForm::setOuterBounds(const QRect &bounds)
+TForm::~TForm()
 {
-    OuterBounds = bounds;
-    move(bounds.topLeft());
-    resize(bounds.size());
+    // Children go before their parents: they were created after them.
+    while (!Components.empty())
+        Components.pop_back();
 }
 
-bool TForm::event(QEvent *event)
+FormPeer &TForm::Peer() const { return static_cast<FormPeer &>(TControl::Peer()); }
+
+TControl *TForm::FindComponent(std::string_view name) const
 {
-    // The frame's width is the window system's: known once the window is shown,
-    // or once a window manager has framed it; without one there is no frame.
-    const bool placed = event->type() == QEvent::Show || event->type() == QEvent::Move;
-    if (placed && !FrameFitted && OuterBounds.isValid()) {
-        const QMargins frame = windowHandle() ? windowHandle()->frameMargins() : QMargins();
-        if (!frame.isNull()) {
-            FrameFitted = true;
-            resize(OuterBounds.size().shrunkBy(frame));
+    const auto found = std::ranges::find(Components, name, [](const auto &control) { return control->Name(); });
+    return found == Components.end() ? nullptr : found->get();
+}
+
+void TForm::Close() { Peer().Close(); }
+
+namespace {
+
+template <class Control>
+Control *Created(TForm &form, const ControlDesign &design, TWinControl &parent)
+{
+    return form.Create<Control>(parent, std::string(design.Name));
+}
+
+TControl *CreateDesigned(TForm &form, const ControlDesign &design, TWinControl &parent)
+{
+    switch (design.Kind) {
+    case ControlKind::Panel:
+        return Created<TPanel>(form, design, parent);
+    case ControlKind::GroupBox:
+        return Created<TGroupBox>(form, design, parent);
+    case ControlKind::Label:
+        return Created<TLabel>(form, design, parent);
+    case ControlKind::StaticText:
+        return Created<TStaticText>(form, design, parent);
+    case ControlKind::Edit:
+        return Created<TEdit>(form, design, parent);
+    case ControlKind::BitBtn: {
+        auto *button = Created<TBitBtn>(form, design, parent);
+        button->SetKind(design.BitBtnKind);
+        return button;
+    }
+    case ControlKind::Shape: {
+        auto *shape = Created<TShape>(form, design, parent);
+        shape->SetBrushColor(design.Brush);
+        return shape;
+    }
+    case ControlKind::StatusBar: {
+        auto *bar = Created<TStatusBar>(form, design, parent);
+        bar->SetPanels(design.Panels);
+        return bar;
+    }
+    }
+    throw std::logic_error("unknown control kind");
+}
+
+} // namespace
+
+void TForm::LoadLayout(std::span<const ControlDesign> controls)
+{
+    int extentWidth = 0;
+    int extentHeight = 0;
+    for (const ControlDesign &design : controls) {
+        auto &parent = design.Parent.empty() ? *this : *Find<TWinControl>(design.Parent);
+        TControl *control = CreateDesigned(*this, design, parent);
+        if (design.Font)
+            control->SetFont(*design.Font);
+        control->SetBounds(design.Bounds);
+        if (!design.Caption.empty())
+            control->SetCaption(design.Caption);
+        if (!design.AccessibleName.empty())
+            control->SetAccessibleName(design.AccessibleName);
+        if (!design.AccessibleDescription.empty())
+            control->SetAccessibleDescription(design.AccessibleDescription);
+        control->Show();
+        if (&parent == this) {
+            extentWidth = std::max(extentWidth, design.Bounds.Right());
+            extentHeight = std::max(extentHeight, design.Bounds.Bottom());
         }
     }
-    return QWidget::event(event);
-}
-
-void TForm::setFontHeight(int height)
-{
-    SetFontHeight(*this, height);
-}
-
-void TForm::AdoptLayout()
-{
-    QWidget *client = Scroller->widget();
-    for (QWidget *control : findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
-        if (control != Scroller)
-            control->setParent(client);
-    const QRect extent = client->childrenRect();   // from the corner: the layout's size
-    client->resize(extent.right() + 1, extent.bottom() + 1);
-}
-
-void TForm::resizeEvent(QResizeEvent *event)
-{
-    Scroller->setGeometry(rect());
-    QWidget::resizeEvent(event);
+    for (const ControlDesign &design : controls)
+        if (!design.FocusControl.empty())
+            Find<TStaticText>(design.Name)->SetFocusControl(*Find<TControl>(design.FocusControl));
+    Peer().SetClientExtent(extentWidth, extentHeight);
 }

@@ -1,29 +1,54 @@
 #pragma once
 
-// A top-level window whose designed controls keep their places and sizes;
-// when the window is smaller than the layout, scroll bars appear.
+// A top-level window built from its designed layout. It owns every control
+// on it, those of the layout and those created later, and frees them with
+// itself. The designed controls keep their places and sizes; when the window
+// is smaller than the layout, scroll bars appear.
 
-#include <QWidget>
+#include "Layout.h"
 
-class QScrollArea;
+#include <stdexcept>
 
-class TForm : public QWidget {
+class FormPeer;
+
+class TForm : public TWinControl {
 public:
-    explicit TForm(QWidget *parent = nullptr);
+    explicit TForm(const FormDesign &design);
+    ~TForm() override;
 
-    // Position and size of the window with its frame.
-    void setOuterBounds(const QRect &bounds);
-    void setFontHeight(int height);
+    // Creates a control owned by this form.
+    template <class Control>
+    Control *Create(TWinControl &parent, std::string name)
+    {
+        auto control = std::make_unique<Control>(parent, std::move(name));
+        Control *created = control.get();
+        Components.push_back(std::move(control));
+        return created;
+    }
 
-protected:
-    // Moves the controls a layout has placed on the form into its scrolling area.
-    void AdoptLayout();
+    // The layout's control of this name and kind.
+    template <class Control>
+    Control *Find(std::string_view name) const
+    {
+        if (auto *control = dynamic_cast<Control *>(FindComponent(name)))
+            return control;
+        throw std::logic_error("no such control in the layout: " + std::string(name));
+    }
 
-    bool event(QEvent *event) override;
-    void resizeEvent(QResizeEvent *event) override;
+    TControl *FindComponent(std::string_view name) const;
+
+    TColor Color() const { return FormColor; }
+    // The window's place and size with its frame, as designed: the front-end
+    // moves it onto the screen where it would not fit.
+    TBounds DesignedBounds() const { return OuterBounds; }
+    void Close();
+
+    FormPeer &Peer() const;
 
 private:
-    QScrollArea *Scroller;
-    QRect OuterBounds;
-    bool FrameFitted = false;
+    void LoadLayout(std::span<const ControlDesign> controls);
+
+    TBounds OuterBounds;
+    TColor FormColor;
+    std::vector<std::unique_ptr<TControl>> Components;
 };

@@ -1,24 +1,19 @@
 #pragma once
 
 // Texts that size themselves to their caption and grow to the right.
-// TStaticText is the windowed kind; in Qt both are labels.
+// TStaticText is the windowed kind; it can name the control it labels.
 
-#include "Colour.h"
+#include "TControl.h"
 
-#include <QLabel>
-
-class TLabel : public QLabel {
+class TLabel final : public TControl {
 public:
-    using QLabel::QLabel;
-
-    void setCaption(const QString &caption);
-    void setFontColor(TColor colour);
-    void setFontHeight(int height);
-
-    int Tag = 0;
+    TLabel(TWinControl &parent, std::string name);
 };
 
-class TStaticText final : public TLabel {
+class TStaticText final : public TWinControl {
 public:
-    using TLabel::TLabel;
+    TStaticText(TWinControl &parent, std::string name);
+
+    // The control this text names, for assistive technology.
+    void SetFocusControl(TControl &control);
 };

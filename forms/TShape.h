@@ -2,22 +2,15 @@
 
 // A rectangle with a thin black outline, filled with its brush colour.
 
-#include "Colour.h"
+#include "TControl.h"
 
-#include <QWidget>
-
-class TShape final : public QWidget {
+class TShape final : public TControl {
 public:
-    explicit TShape(QWidget *parent = nullptr) : QWidget(parent) { setAttribute(Qt::WA_OpaquePaintEvent); }
+    TShape(TWinControl &parent, std::string name);
 
     TColor BrushColor() const { return Brush; }
-    void setBrushColor(TColor colour);
-
-    int Tag = 0;
-
-protected:
-    void paintEvent(QPaintEvent *event) override;
+    void SetBrushColor(TColor colour);
 
 private:
-    TColor Brush = RGB(255, 255, 255);
+    TColor Brush = clWindow;
 };

@@ -3,32 +3,20 @@
 // A status bar of fixed-width panels, each a lowered bevel with its text at
 // the left. The last panel always reaches the bar's right end.
 
-#include <QStatusBar>
+#include "TControl.h"
 
 #include <span>
-#include <vector>
-
-class QLabel;
 
 struct TStatusPanel {
-    const char *Text;
+    std::string_view Text;
     int Width;
 };
 
-class TStatusBar final : public QStatusBar {
+class TStatusBar final : public TWinControl {
 public:
-    explicit TStatusBar(QWidget *parent = nullptr);
+    TStatusBar(TWinControl &parent, std::string name);
 
     void SetPanels(std::span<const TStatusPanel> panels);
-    QString PanelText(int index) const;
-    void SetPanelText(int index, const QString &text);
-
-protected:
-    void resizeEvent(QResizeEvent *event) override;
-
-private:
-    void PlacePanels();
-
-    std::vector<QLabel *> Panels;
-    std::vector<int> Widths;
+    std::string PanelText(int index) const;
+    void SetPanelText(int index, std::string_view text);
 };

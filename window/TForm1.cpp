@@ -1,6 +1,7 @@
 #include "TForm1.h"
 
 #include "DigitRow.h"
+#include "Form1Layout.h"
 #include "IntToStr.h"
 #include "ScaleWords.h"
 
@@ -16,101 +17,79 @@ namespace {
 class IndicatorColours final : public ColourCells {
 public:
     TColor CellColour(Position position) const override { return DigitShapes.at(position)->BrushColor(); }
-    void SetCellColour(Position position, TColor colour) override { DigitShapes.at(position)->setBrushColor(colour); }
+    void SetCellColour(Position position, TColor colour) override { DigitShapes.at(position)->SetBrushColor(colour); }
 };
 
 IndicatorColours Indicators;
 
-constexpr TStatusPanel StatusPanels[] = {
-    {"Aktuelle Trinärwert Position ", 160},
-    {"0", 50},
-    {"Aktueller Trinärwert als Dezimal-Angabe", 220},
-    {"", 120},
-    {"Gesamtwert der Trinärzahl im Dezimalformat", 250},
-    {"", 130},
-    {"", 50},
-    {"", 50},
-};
-
 enum StatusPanel { PositionPanel = 1, PlaceValuePanel = 3, TotalPanel = 5 };
 
-constexpr int DigitFontHeight = -24;   // 18 pt at 96 dpi
+constexpr int DigitFontHeight = -24; // 18 pt at 96 dpi
 
 // Column p stands 40 pixels left of column p - 1; position 0 is rightmost.
-constexpr int ColumnLeft(int rightmostLeft, Position position)
-{
-    return rightmostLeft - 40 * position;
-}
-
-QString ScaleWordsOf(const QString &digits)
-{
-    return QString::fromStdString(AddScaleWords(digits.toStdString()));
-}
+constexpr int ColumnLeft(int rightmostLeft, Position position) { return rightmostLeft - 40 * position; }
 
 // What a screen reader says for a digit button; its caption is only the position.
-QString SpokenName(Position position, Digit digit)
+std::string SpokenName(Position position, Digit digit)
 {
-    return QStringLiteral("Stelle %1, Ziffer %2").arg(position).arg(digit);
+    return "Stelle " + IntToStr(position) + ", Ziffer " + IntToStr(digit);
 }
 
 void ShowDigit(Position position, Digit digit)
 {
-    DigitLabels[position]->setCaption(IntToStr(digit));
-    DigitButtons[position]->setAccessibleName(SpokenName(position, digit));
+    DigitLabels[position]->SetCaption(IntToStr(digit));
+    DigitButtons[position]->SetAccessibleName(SpokenName(position, digit));
 }
 
 } // namespace
 
 TernaryRegister Register{Indicators};
 
-TForm1::TForm1()
+TForm1::TForm1() : TForm(Form1Design)
 {
-    setupUi(this);
-    AdoptLayout();
-    StatusBar1->SetPanels(StatusPanels);
-    RetryBitBtn->OnClick(this, &TForm1::RetryBitBtnClick);
+    RetryBitBtn->OnClick = EventHandler(this, &TForm1::RetryBitBtnClick);
     FormCreate(this);
 }
 
-// The new controls are children of GroupBox1 and so belong to this form.
+// The new controls are owned by this form and shown in GroupBox1.
 void TForm1::FormCreate(TObject *)
 {
+    // 18 pt in the parent's face; the digits green, the bases in the parent's colour.
+    TFont baseFont = GroupBox1->Font();
+    baseFont.Height = DigitFontHeight;
+    TFont digitFont = baseFont;
+    digitFont.Color = clGreen;
     for (Position p = 0; p < PositionCount; ++p) {
-        TLabel *label = DigitLabels[p] = new TLabel(GroupBox1);
-        label->setObjectName(QStringLiteral("DigitLabel%1").arg(p));
-        label->move(ColumnLeft(1210, p), 20);
+        TLabel *label = DigitLabels[p] = Create<TLabel>(*GroupBox1, "DigitLabel" + IntToStr(p));
+        label->SetPosition(ColumnLeft(1210, p), 20);
         label->Tag = p;
-        label->setFontHeight(DigitFontHeight);
-        label->setFontColor(clGreen);
-        label->setCaption(QStringLiteral("0"));
-        label->show();
+        label->SetFont(digitFont);
+        label->SetCaption("0");
+        label->Show();
     }
     for (Position p = 0; p < PositionCount; ++p) {
-        TShape *shape = DigitShapes[p] = new TShape(GroupBox1);
-        shape->setObjectName(QStringLiteral("DigitShape%1").arg(p));
-        shape->setGeometry(ColumnLeft(1200, p), 60, 30, 15);
-        shape->setBrushColor(clGray);
+        TShape *shape = DigitShapes[p] = Create<TShape>(*GroupBox1, "DigitShape" + IntToStr(p));
+        shape->SetBounds({ColumnLeft(1200, p), 60, 30, 15});
+        shape->SetBrushColor(clGray);
         shape->Tag = p;
-        shape->setAccessibleName(QStringLiteral("Anzeige der Stelle %1").arg(p));
-        shape->show();
+        shape->SetAccessibleName("Anzeige der Stelle " + IntToStr(p));
+        shape->Show();
     }
     for (Position p = 0; p < PositionCount; ++p) {
-        TButton *button = DigitButtons[p] = new TButton(GroupBox1);
-        button->setObjectName(QStringLiteral("DigitButton%1").arg(p));
-        button->setGeometry(ColumnLeft(1200, p), 90, 30, 30);
+        TButton *button = DigitButtons[p] = Create<TButton>(*GroupBox1, "DigitButton" + IntToStr(p));
+        button->SetBounds({ColumnLeft(1200, p), 90, 30, 30});
         button->Tag = p;
-        button->setText(IntToStr(p));
-        button->setAccessibleName(SpokenName(p, 0));
-        button->show();
-        button->OnClick(this, &TForm1::DigitButtonClick);
+        button->SetCaption(IntToStr(p));
+        button->SetAccessibleName(SpokenName(p, 0));
+        button->Show();
+        button->OnClick = EventHandler(this, &TForm1::DigitButtonClick);
     }
     for (Position p = 0; p < PositionCount; ++p) {
-        TStaticText *base = BaseTexts[p] = new TStaticText(GroupBox1);
-        base->setObjectName(QStringLiteral("BaseText%1").arg(p));
-        base->move(ColumnLeft(1193, p), 125);
-        base->setFontHeight(DigitFontHeight);
-        base->setCaption(QStringLiteral("3"));
-        base->show();
+        TStaticText *base = BaseTexts[p] = Create<TStaticText>(*GroupBox1, "BaseText" + IntToStr(p));
+        base->SetPosition(ColumnLeft(1193, p), 125);
+        base->SetFont(baseFont);
+        base->SetCaption("3");
+        base->Show();
     }
 }
 
@@ -121,16 +100,16 @@ void TForm1::DigitButtonClick(TObject *Sender)
         return;
     const auto position = static_cast<Position>(button->Tag);
 
-    PositionEdit->setText(IntToStr(Register.Advance(position)));
+    PositionEdit->SetText(IntToStr(Register.Advance(position)));
     ShowDigit(position, Register.CurrentDigit);
     StatusBar1->SetPanelText(PositionPanel, IntToStr(Register.CurrentPosition));
-    CurrentLabel->setCaption(ScaleWordsOf(PositionEdit->text()));
+    CurrentLabel->SetCaption(AddScaleWords(PositionEdit->Text()));
 
-    ValueEdit->setText(IntToStr(Register.RecomputeTotal()));
-    TotalLabel->setCaption(ScaleWordsOf(ValueEdit->text()));
+    ValueEdit->SetText(IntToStr(Register.RecomputeTotal()));
+    TotalLabel->SetCaption(AddScaleWords(ValueEdit->Text()));
 
-    StatusBar1->SetPanelText(PlaceValuePanel, PositionEdit->text());
-    StatusBar1->SetPanelText(TotalPanel, ValueEdit->text());
+    StatusBar1->SetPanelText(PlaceValuePanel, PositionEdit->Text());
+    StatusBar1->SetPanelText(TotalPanel, ValueEdit->Text());
 }
 
 void TForm1::RetryBitBtnClick(TObject *)
@@ -138,9 +117,8 @@ void TForm1::RetryBitBtnClick(TObject *)
     Register.Reset();
     for (Position p = 0; p < PositionCount; ++p)
         ShowDigit(p, 0);
-    const QString zero = QStringLiteral("0");
-    ValueEdit->setText(zero);
-    PositionEdit->setText(zero);
-    CurrentLabel->setCaption(zero);
-    TotalLabel->setCaption(zero);
+    ValueEdit->SetText("0");
+    PositionEdit->SetText("0");
+    CurrentLabel->SetCaption("0");
+    TotalLabel->SetCaption("0");
 }

@@ -1,15 +1,12 @@
 #include "Fonts.h"
 
-#include <QApplication>
-#include <QWidget>
-
 #include <cstdlib>
 
 namespace {
 
 struct DesignFace {
-    const char *Design;
-    const char *StandIn;   // metric-compatible, from fonts-liberation2
+    std::string_view Design;
+    const char *StandIn; // metric-compatible, from fonts-liberation2
 };
 
 constexpr DesignFace DesignFaces[] = {
@@ -27,35 +24,27 @@ constexpr bool DesignFacesInstalled = true;
 constexpr bool DesignFacesInstalled = false;
 #endif
 
-QString InstalledFace(const QString &family)
+QString InstalledFace(std::string_view family)
 {
     if (!DesignFacesInstalled)
         for (const DesignFace &face : DesignFaces)
-            if (family == QLatin1String(face.Design))
+            if (family == face.Design)
                 return QString::fromLatin1(face.StandIn);
-    return family;
-}
-
-// Hinted to whole pixels, as Windows sets the layout's fonts: the stand-ins
-// then have the widths of the faces they stand in for, and every glyph is
-// rasterized once instead of once for each sub-pixel offset it is drawn at.
-QFont DesignFont(QFont font, int height, FontFallback fallback)
-{
-    font.setFamilies({InstalledFace(font.family())});
-    font.setPixelSize(std::abs(height));
-    font.setStyleStrategy(TextStrategy(fallback));
-    font.setHintingPreference(QFont::PreferFullHinting);
-    return font;
+    return QString::fromUtf8(family.data(), static_cast<qsizetype>(family.size()));
 }
 
 } // namespace
 
-void SetFontHeight(QWidget &control, int height, FontFallback fallback)
+// Hinted to whole pixels, as Windows sets the layout's fonts: the stand-ins
+// then have the widths of the faces they stand in for, and every glyph is
+// rasterized once instead of once for each sub-pixel offset it is drawn at.
+QFont DesignFont(const TFont &font, FontFallback fallback)
 {
-    control.setFont(DesignFont(control.font(), height, fallback));
-}
-
-void SetDefaultControlFont()
-{
-    QApplication::setFont(DesignFont(QFont(QStringLiteral("MS Sans Serif")), -11, FontFallback::None));
+    QFont qtFont(InstalledFace(font.Name));
+    qtFont.setPixelSize(std::abs(font.Height));
+    qtFont.setBold((font.Style & fsBold) != 0);
+    qtFont.setItalic((font.Style & fsItalic) != 0);
+    qtFont.setStyleStrategy(TextStrategy(fallback));
+    qtFont.setHintingPreference(QFont::PreferFullHinting);
+    return qtFont;
 }

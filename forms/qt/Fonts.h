@@ -1,8 +1,10 @@
 #pragma once
 
-#include <QFont>
+// The layout's fonts as Qt fonts.
 
-class QWidget;
+#include "TControl.h"
+
+#include <QFont>
 
 // Whether a font may borrow glyphs it lacks from other fonts. A control that
 // shows only its own fixed or numeric texts needs no fallback fonts, and
@@ -18,12 +20,6 @@ constexpr QFont::StyleStrategy TextStrategy(FontFallback fallback)
                                           : QFont::PreferDefault;
 }
 
-// A negative height is the character height in pixels without internal
-// leading, as the layout gives it; Qt calls that the pixel size. The layout's
-// Windows typeface becomes its installed stand-in where it is missing.
-void SetFontHeight(QWidget &control, int height, FontFallback fallback = FontFallback::None);
-
-// The controls' default font, as on Windows: MS Sans Serif at 8 pt (-11 px),
-// without fallbacks. The form's own font is the same, so no other face is
-// loaded at start.
-void SetDefaultControlFont();
+// The layout's Windows typeface becomes its installed stand-in where it is
+// missing; a negative height is Qt's pixel size.
+QFont DesignFont(const TFont &font, FontFallback fallback = FontFallback::None);

@@ -1,0 +1,67 @@
+#pragma once
+
+// What a front-end implements: a peer for each control, which draws it with
+// the front-end's toolkit and reports its clicks back to the control. Only
+// front-ends include this.
+
+#include "Layout.h"
+#include "TEdit.h"
+#include "TForm.h"
+#include "TLabel.h"
+#include "TShape.h"
+
+class ControlPeer {
+public:
+    virtual ~ControlPeer() = default;
+
+    virtual TBounds Bounds() const = 0;
+    virtual void SetBounds(const TBounds &bounds) = 0;
+    virtual std::string Text() const = 0;
+    virtual void SetText(std::string_view text) = 0;
+    virtual void SetFont(const TFont &font) = 0;
+    virtual void SetAccessibleName(std::string_view name) = 0;
+    virtual void SetAccessibleDescription(std::string_view description) = 0;
+    virtual void Show() = 0;
+    virtual void Repaint() = 0;
+};
+
+class WinControlPeer : public ControlPeer {
+public:
+    virtual void SetFocus() = 0;
+    virtual bool Focused() const = 0;
+};
+
+class FormPeer : public WinControlPeer {
+public:
+    // The extent of the designed controls, which the form scrolls over.
+    virtual void SetClientExtent(int width, int height) = 0;
+    virtual void Close() = 0;
+};
+
+class StaticTextPeer : public WinControlPeer {
+public:
+    virtual void SetFocusControl(ControlPeer &control) = 0;
+};
+
+class BitBtnPeer : public WinControlPeer {
+public:
+    virtual void SetGlyph(TBitBtnKind kind) = 0;
+};
+
+class StatusBarPeer : public WinControlPeer {
+public:
+    virtual void SetPanels(std::span<const TStatusPanel> panels) = 0;
+    virtual std::string PanelText(int index) const = 0;
+    virtual void SetPanelText(int index, std::string_view text) = 0;
+};
+
+std::unique_ptr<FormPeer> CreatePeer(TForm &form);
+std::unique_ptr<WinControlPeer> CreatePeer(TPanel &panel);
+std::unique_ptr<WinControlPeer> CreatePeer(TGroupBox &group);
+std::unique_ptr<ControlPeer> CreatePeer(TLabel &label);
+std::unique_ptr<StaticTextPeer> CreatePeer(TStaticText &text);
+std::unique_ptr<WinControlPeer> CreatePeer(TEdit &edit);
+std::unique_ptr<WinControlPeer> CreatePeer(TButton &button);
+std::unique_ptr<BitBtnPeer> CreatePeer(TBitBtn &button);
+std::unique_ptr<ControlPeer> CreatePeer(TShape &shape);
+std::unique_ptr<StatusBarPeer> CreatePeer(TStatusBar &bar);

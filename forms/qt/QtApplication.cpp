@@ -1,0 +1,89 @@
+#include "TApplication.h"
+
+#include "FontConfiguration.h"
+#include "Fonts.h"
+#include "ProgramIcon.h"
+#include "QtColours.h"
+
+#include <QAccessibleWidget>
+#include <QApplication>
+#include <QMessageBox>
+#include <QPixmap>
+
+bool IsFormWidget(const QObject *object);
+
+namespace {
+
+// A form is a window to assistive technology, not an anonymous pane.
+QAccessibleInterface *FormAccessible(const QString &, QObject *object)
+{
+    auto *widget = qobject_cast<QWidget *>(object);
+    return widget && IsFormWidget(widget) && widget->isWindow() ? new QAccessibleWidget(widget, QAccessible::Window)
+                                                                : nullptr;
+}
+
+// The last resort, for exceptions that did not come from a bound handler:
+// Qt is not built to be unwound through, so handlers catch their own first.
+class EventLoop final : public QApplication {
+public:
+    using QApplication::QApplication;
+
+    bool notify(QObject *receiver, QEvent *event) override
+    {
+        try {
+            return QApplication::notify(receiver, event);
+        } catch (...) {
+            TApplication::HandleException(std::current_exception());
+        }
+        return false;
+    }
+};
+
+} // namespace
+
+struct TApplication::Toolkit {
+    Toolkit(int &argc, char **argv) : Loop(argc, argv) {}
+
+    FontConfigurationLoad FontConfiguration; // before the display connection
+    EventLoop Loop;
+};
+
+TApplication::TApplication(int &argc, char **argv) : Platform(std::make_unique<Toolkit>(argc, argv)) {}
+
+TApplication::~TApplication() = default;
+
+void TApplication::Initialize()
+{
+    // The layout was designed for classic Windows controls: group-box titles
+    // set into the frame, bevelled buttons, sunken edit fields; and for
+    // Windows' colours and fonts, whatever the desktop's theme offers.
+    QApplication::setStyle(QStringLiteral("Windows"));
+    QApplication::setPalette(DesignPalette());
+    QApplication::setFont(DesignFont(TFont{}));
+    QApplication::setWindowIcon(QPixmap(ProgramIcon));
+    QAccessible::installFactory(FormAccessible);
+    Platform->FontConfiguration.Wait();
+}
+
+int TApplication::Run()
+{
+    if (Forms.empty())
+        return 0;
+    Forms.front()->Show();
+    const int exitCode = QApplication::exec();
+    Forms.clear();
+    return exitCode;
+}
+
+void TApplication::HandleException(const std::exception_ptr &error)
+{
+    QString message;
+    try {
+        std::rethrow_exception(error);
+    } catch (const std::exception &exception) {
+        message = QString::fromLocal8Bit(exception.what());
+    } catch (...) {
+        message = QStringLiteral("Unbekannte Ausnahme");
+    }
+    QMessageBox::critical(QApplication::activeWindow(), QCoreApplication::applicationName(), message);
+}

@@ -1,0 +1,74 @@
+#pragma once
+
+// The Qt front-end's peers: each control is one Qt widget, which the peer
+// owns. Children are freed before their parents, so a peer deletes its
+// widget itself.
+
+#include "Fonts.h"
+#include "Peers.h"
+
+#include <QPointer>
+#include <QWidget>
+
+// What the Qt front-end (and a Qt test) knows of any peer.
+class QtWidgetPeer {
+public:
+    virtual QWidget *Widget() const = 0;
+    // Where this control's children go.
+    virtual QWidget *ChildParent() const { return Widget(); }
+
+protected:
+    ~QtWidgetPeer() = default;
+};
+
+// The widget that shows a control.
+QWidget *WidgetOf(const TControl &control);
+
+// The Qt parent for a new control of this parent.
+QWidget *ChildParentOf(const TWinControl &parent);
+
+void ApplyFont(QWidget &widget, const TFont &font, FontFallback fallback = FontFallback::None);
+
+QString FromUtf8(std::string_view text);
+
+template <class Shown, class Base>
+class QtPeer : public Base, public QtWidgetPeer {
+public:
+    explicit QtPeer(Shown *widget) : ShownWidget(widget) {}
+    ~QtPeer() override { delete ShownWidget.data(); }
+
+    QWidget *Widget() const override { return ShownWidget; }
+    Shown &View() const { return *ShownWidget; }
+
+    TBounds Bounds() const override
+    {
+        const QRect geometry = ShownWidget->geometry();
+        return {geometry.x(), geometry.y(), geometry.width(), geometry.height()};
+    }
+    void SetBounds(const TBounds &bounds) override
+    {
+        ShownWidget->setGeometry(bounds.Left, bounds.Top, bounds.Width, bounds.Height);
+    }
+    std::string Text() const override { return {}; }
+    void SetText(std::string_view) override {}
+    void SetFont(const TFont &font) override { ApplyFont(*ShownWidget, font); }
+    void SetAccessibleName(std::string_view name) override { ShownWidget->setAccessibleName(FromUtf8(name)); }
+    void SetAccessibleDescription(std::string_view description) override
+    {
+        ShownWidget->setAccessibleDescription(FromUtf8(description));
+    }
+    void Show() override { ShownWidget->show(); }
+    void Repaint() override { ShownWidget->update(); }
+
+private:
+    QPointer<Shown> ShownWidget;
+};
+
+template <class Shown, class Base = WinControlPeer>
+class QtWinPeer : public QtPeer<Shown, Base> {
+public:
+    using QtPeer<Shown, Base>::QtPeer;
+
+    void SetFocus() override { this->View().setFocus(Qt::OtherFocusReason); }
+    bool Focused() const override { return this->View().hasFocus(); }
+};
