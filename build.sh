@@ -9,9 +9,12 @@ BUILD_PACKAGES=(build-essential cmake qt6-base-dev libfontconfig-dev fonts-liber
 # What only the tests need on top: an X server and its pointer for the real-window
 # tests, clang with libFuzzer for the fuzz tests, the static checkers, the
 # validators of the desktop files, the Debian packaging tools, a Windows
-# cross-compiler, and the accessibility bus with a client to read the window.
+# cross-compiler with GoogleTest's sources, Wine to run what it builds and
+# ImageMagick to read the screen, and the accessibility bus with a client to
+# read the window.
 TEST_PACKAGES=(xvfb xauth xdotool clang libclang-rt-14-dev clang-tidy cppcheck devscripts
-    desktop-file-utils appstream dpkg-dev g++-mingw-w64-x86-64 at-spi2-core python3-pyatspi dbus)
+    desktop-file-utils appstream dpkg-dev g++-mingw-w64-x86-64-posix googletest wine wine64 imagemagick
+    at-spi2-core python3-pyatspi dbus)
 
 install_missing() {
     local missing=() package
@@ -49,6 +52,8 @@ test)
     ctest --preset debug --parallel "$(nproc)"
     build fuzz
     ctest --preset fuzz
+    build windows
+    ctest --preset windows --parallel "$(nproc)"
     ;;
 *)
     echo "usage: $0 run|test" >&2
