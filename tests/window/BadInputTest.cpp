@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QTimer>
 
@@ -21,10 +22,14 @@ struct Shown {
 
     static Shown Now()
     {
-        Shown now{Form1->PositionEdit->text(), Form1->ValueEdit->text(), Form1->CurrentLabel->text(),
-                  Form1->TotalLabel->text(), {}, {}};
+        Shown now{Text(Form1->PositionEdit),
+                  Text(Form1->ValueEdit),
+                  Text(Form1->CurrentLabel),
+                  Text(Form1->TotalLabel),
+                  {},
+                  {}};
         for (int i = 0; i < 8; ++i)
-            now.Panels += Form1->StatusBar1->PanelText(i) + '|';
+            now.Panels += PanelText(i) + '|';
         for (TShape *shape : DigitShapes)
             now.Indicators << shape->BrushColor();
         return now;
@@ -32,7 +37,7 @@ struct Shown {
 };
 
 // Everything but the given edit field's text.
-void ExpectUnchangedBut(const Shown &before, QLineEdit *typedInto)
+void ExpectUnchangedBut(const Shown &before, const TEdit *typedInto)
 {
     const Shown now = Shown::Now();
     if (typedInto != Form1->PositionEdit)
@@ -48,9 +53,9 @@ void ExpectUnchangedBut(const Shown &before, QLineEdit *typedInto)
 void ExpectClickShowsTrueValues(int position)
 {
     ClickDigit(position);
-    QCOMPARE(Form1->ValueEdit->text(), QString::number(TotalOfIndicators()));
-    QCOMPARE(Form1->PositionEdit->text(), Form1->StatusBar1->PanelText(3));
-    QCOMPARE(DigitLabels[position]->text(), QString::number(DigitOfIndicator(position)));
+    QCOMPARE(Text(Form1->ValueEdit), QString::number(TotalOfIndicators()));
+    QCOMPARE(Text(Form1->PositionEdit), PanelText(3));
+    QCOMPARE(Text(DigitLabels[position]), QString::number(DigitOfIndicator(position)));
 }
 
 void TypeText(QWidget *target, const QString &text)
@@ -60,10 +65,6 @@ void TypeText(QWidget *target, const QString &text)
     QApplication::sendEvent(target, &press);
     QApplication::sendEvent(target, &release);
 }
-
-struct ThrowingHandler : QObject {
-    void Click(TObject *) { throw std::runtime_error("Injizierter Fehler"); }
-};
 
 } // namespace
 
@@ -87,14 +88,16 @@ private Q_SLOTS:
     void typedAndPastedTextStaysInItsField()
     {
         QFETCH(bool, intoValueEdit);
-        QLineEdit *edit = intoValueEdit ? Form1->ValueEdit : Form1->PositionEdit;
+        TEdit *control = intoValueEdit ? Form1->ValueEdit : Form1->PositionEdit;
+        auto *edit = WidgetFor<QLineEdit>(control);
         const Shown before = Shown::Now();
-        edit->setFocus();
+        control->SetFocus();
 
         QTest::keyClicks(edit, QStringLiteral("abc -1e9 ,.;"));
-        for (const QString &text : {QStringLiteral("\x01\x07\x1b"), QStringLiteral("\u200f\u202e\u05d0"), QStringLiteral("\t\r\n")})
+        for (const QString &text :
+             {QStringLiteral("\x01\x07\x1b"), QStringLiteral("\u200f\u202e\u05d0"), QStringLiteral("\t\r\n")})
             TypeText(edit, text);
-        ExpectUnchangedBut(before, edit);
+        ExpectUnchangedBut(before, control);
 
         std::mt19937 random(7);
         QString megabyte(1 << 20, QChar());
@@ -103,42 +106,41 @@ private Q_SLOTS:
         QApplication::clipboard()->setText(megabyte);
         QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
         QVERIFY(!edit->text().isEmpty());
-        ExpectUnchangedBut(before, edit);
+        ExpectUnchangedBut(before, control);
 
         QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
         QTest::keyClick(edit, Qt::Key_Delete);
         QCOMPARE(edit->text(), QString());
         QTest::keyClick(edit, Qt::Key_Backspace);
-        ExpectUnchangedBut(before, edit);
+        ExpectUnchangedBut(before, control);
 
         ExpectClickShowsTrueValues(6);
     }
 
     void extremeSizesAndMinimisingKeepTheWindowCorrect()
     {
-        const QRect designed = Form1->geometry();
+        const QRect designed = Window()->geometry();
         for (const QSize size : {QSize(1, 1), QSize(4000, 3000), designed.size()}) {
-            Form1->resize(size);
+            Window()->resize(size);
             QApplication::processEvents();
-            QCOMPARE(Form1->GroupBox1->geometry(), QRect(24, 40, 1257, 289));
+            QCOMPARE(WidgetFor(Form1->GroupBox1)->geometry(), QRect(24, 40, 1257, 289));
             ExpectClickShowsTrueValues(11);
         }
-        Form1->showMinimized();
+        Window()->showMinimized();
         QApplication::processEvents();
         ExpectClickShowsTrueValues(12);
-        Form1->showNormal();
+        Window()->showNormal();
         QApplication::processEvents();
         ExpectClickShowsTrueValues(12);
-        QVERIFY(Form1->isVisible());
+        QVERIFY(Window()->isVisible());
     }
 
     void exceptionInAHandlerIsReportedAndTheLoopGoesOn()
     {
         const Shown before = Shown::Now();
-        ThrowingHandler handler;
-        TButton thrower(Form1->GroupBox2);
-        thrower.show();
-        thrower.OnClick(&handler, &ThrowingHandler::Click);
+        TButton thrower(*Form1->GroupBox2, "Thrower");
+        thrower.Show();
+        thrower.OnClick = [](TObject *) { throw std::runtime_error("Injizierter Fehler"); };
 
         QString reported;
         QTimer::singleShot(0, this, [&reported] {
@@ -148,7 +150,7 @@ private Q_SLOTS:
                 box->accept();
             }
         });
-        QTest::mouseClick(&thrower, Qt::LeftButton);
+        QTest::mouseClick(WidgetFor(&thrower), Qt::LeftButton);
 
         QCOMPARE(reported, QStringLiteral("Injizierter Fehler"));
         ExpectUnchangedBut(before, nullptr);
@@ -161,18 +163,19 @@ private Q_SLOTS:
     {
         std::mt19937 random(11);
         for (int i = 0; i < 400; ++i) {
-            TButton *button = DigitButtons[std::uniform_int_distribution<int>(0, PositionCount - 1)(random)];
+            QWidget *button = WidgetFor(DigitButtons[std::uniform_int_distribution<int>(0, PositionCount - 1)(random)]);
             const QPointF centre = button->rect().center();
             for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease})
-                QApplication::postEvent(button, new QMouseEvent(type, centre, button->mapToGlobal(centre), Qt::LeftButton,
-                                                                 type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton,
-                                                                 Qt::NoModifier));
+                QApplication::postEvent(
+                    button,
+                    new QMouseEvent(type, centre, button->mapToGlobal(centre), Qt::LeftButton,
+                                    type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier));
             if (i == 200)
-                QMetaObject::invokeMethod(Form1, &QWidget::close, Qt::QueuedConnection);
+                QMetaObject::invokeMethod(Window(), &QWidget::close, Qt::QueuedConnection);
         }
         QApplication::processEvents();
-        QVERIFY(!Form1->isVisible());
-        QCOMPARE(Form1->ValueEdit->text(), QString::number(TotalOfIndicators()));
+        QVERIFY(!Window()->isVisible());
+        QCOMPARE(Text(Form1->ValueEdit), QString::number(TotalOfIndicators()));
     }
 };
 

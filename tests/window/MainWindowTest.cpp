@@ -10,9 +10,14 @@ namespace {
 
 const QString Zero = QStringLiteral("0");
 
-QString AccessibleName(QObject *object)
+QAccessibleInterface *Accessible(const TControl *control)
 {
-    QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(object);
+    return QAccessible::queryAccessibleInterface(WidgetOf(*control));
+}
+
+QString AccessibleName(const TControl *control)
+{
+    QAccessibleInterface *accessible = Accessible(control);
     return accessible ? accessible->text(QAccessible::Name) : QString();
 }
 
@@ -20,7 +25,7 @@ void ExpectDigitsShownAsIndicated()
 {
     for (int p = 0; p < PositionCount; ++p) {
         const int digit = DigitOfIndicator(p);
-        QCOMPARE(DigitLabels[p]->text(), QString::number(digit));
+        QCOMPARE(Text(DigitLabels[p]), QString::number(digit));
         QCOMPARE(AccessibleName(DigitButtons[p]), QStringLiteral("Stelle %1, Ziffer %2").arg(p).arg(digit));
     }
 }
@@ -31,56 +36,57 @@ class MainWindowTest : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase()
-    {
-        QVERIFY(ShowActive());
-    }
+    void initTestCase() { QVERIFY(ShowActive()); }
 
     // Runs first, before any click.
     void startsAtZeroWithFocusInPositionEdit()
     {
-        QCOMPARE(Form1->windowTitle(), QStringLiteral("Trinärzahlen"));
-        QCOMPARE(Form1->frameGeometry(), QRect(174, 203, 1328, 511));
-        QCOMPARE(QApplication::focusWidget(), Form1->PositionEdit);
-        QCOMPARE(Form1->StatusBar1->PanelText(1), Zero);
-        QCOMPARE(Form1->StatusBar1->PanelText(3), QString());
-        QCOMPARE(Form1->StatusBar1->PanelText(5), QString());
-        for (const QString &text : {Form1->PositionEdit->text(), Form1->ValueEdit->text(), Form1->CurrentLabel->text(),
-                                    Form1->TotalLabel->text()})
+        QCOMPARE(Window()->windowTitle(), QStringLiteral("Trinärzahlen"));
+        QCOMPARE(Window()->frameGeometry(), QRect(174, 203, 1328, 511));
+        QCOMPARE(QApplication::focusWidget(), WidgetFor(Form1->PositionEdit));
+        QCOMPARE(PanelText(1), Zero);
+        QCOMPARE(PanelText(3), QString());
+        QCOMPARE(PanelText(5), QString());
+        for (const QString &text :
+             {Text(Form1->PositionEdit), Text(Form1->ValueEdit), Text(Form1->CurrentLabel), Text(Form1->TotalLabel)})
             QCOMPARE(text, Zero);
         for (int p = 0; p < PositionCount; ++p) {
             QCOMPARE(DigitShapes[p]->BrushColor(), clGray);
-            QCOMPARE(DigitLabels[p]->text(), Zero);
+            QCOMPARE(Text(DigitLabels[p]), Zero);
         }
         ExpectDigitsShownAsIndicated();
     }
 
     void statusPanelsAsDesigned()
     {
-        const QStringList texts = {"Aktuelle Trinärwert Position ", "0", "Aktueller Trinärwert als Dezimal-Angabe", "",
-                                   "Gesamtwert der Trinärzahl im Dezimalformat", "", "", ""};
+        const QStringList texts = {"Aktuelle Trinärwert Position ",
+                                   "0",
+                                   "Aktueller Trinärwert als Dezimal-Angabe",
+                                   "",
+                                   "Gesamtwert der Trinärzahl im Dezimalformat",
+                                   "",
+                                   "",
+                                   ""};
         for (int i = 0; i < texts.size(); ++i)
-            QCOMPARE(Form1->StatusBar1->PanelText(i), texts[i]);
+            QCOMPARE(PanelText(i), texts[i]);
     }
 
     void digitRowIsPlacedByPosition()
     {
         for (int p = 0; p < PositionCount; ++p) {
-            QCOMPARE(DigitLabels[p]->pos(), QPoint(1210 - 40 * p, 20));
-            QCOMPARE(DigitShapes[p]->geometry(), QRect(1200 - 40 * p, 60, 30, 15));
-            QCOMPARE(DigitButtons[p]->geometry(), QRect(1200 - 40 * p, 90, 30, 30));
-            QCOMPARE(BaseTexts[p]->pos(), QPoint(1193 - 40 * p, 125));
-            QCOMPARE(DigitButtons[p]->text(), QString::number(DigitButtons[p]->Tag));
+            QCOMPARE(WidgetFor(DigitLabels[p])->pos(), QPoint(1210 - 40 * p, 20));
+            QCOMPARE(WidgetFor(DigitShapes[p])->geometry(), QRect(1200 - 40 * p, 60, 30, 15));
+            QCOMPARE(WidgetFor(DigitButtons[p])->geometry(), QRect(1200 - 40 * p, 90, 30, 30));
+            QCOMPARE(WidgetFor(BaseTexts[p])->pos(), QPoint(1193 - 40 * p, 125));
+            QCOMPARE(Text(DigitButtons[p]), QString::number(DigitButtons[p]->Tag));
             QCOMPARE(DigitButtons[p]->Tag, p);
-            QCOMPARE(DigitButtons[p]->parentWidget(), Form1->GroupBox1);
+            QCOMPARE(WidgetFor(DigitButtons[p])->parentWidget(), WidgetFor(Form1->GroupBox1));
+            QCOMPARE(DigitButtons[p]->Parent(), Form1->GroupBox1);
         }
     }
 
     // After each case, so that the first sees the window as it starts.
-    void cleanup()
-    {
-        ClickReset();
-    }
+    void cleanup() { ClickReset(); }
 
     void clickSequences_data()
     {
@@ -91,20 +97,45 @@ private Q_SLOTS:
         QTest::addColumn<QString>("totalLabel");
         QTest::addColumn<QString>("positionPanel");
 
-        QTest::newRow("5") << QList<int>{5} << "243" << "243" << "243" << "243" << "5";
-        QTest::newRow("5 5") << QList<int>{5, 5} << "486" << "486" << "486" << "486" << "5";
-        QTest::newRow("5 5 5") << QList<int>{5, 5, 5} << "0" << "0" << "0" << "0" << "5";
-        QTest::newRow("0 0 7") << QList<int>{0, 0, 7} << "2187" << "2 Tausend 187" << "2189" << "2 Tausend 189" << "7";
-        QTest::newRow("3 0 0 (ternary 1002)") << QList<int>{3, 0, 0} << "2" << "2" << "29" << "29" << "0";
-        QTest::newRow("13 (a million)") << QList<int>{13} << "1594323" << "1 Millionen 594 Tausend 323" << "1594323"
-                                        << "1 Millionen 594 Tausend 323" << "13";
+        QTest::newRow("5") << QList<int>{5} << "243"
+                           << "243"
+                           << "243"
+                           << "243"
+                           << "5";
+        QTest::newRow("5 5") << QList<int>{5, 5} << "486"
+                             << "486"
+                             << "486"
+                             << "486"
+                             << "5";
+        QTest::newRow("5 5 5") << QList<int>{5, 5, 5} << "0"
+                               << "0"
+                               << "0"
+                               << "0"
+                               << "5";
+        QTest::newRow("0 0 7") << QList<int>{0, 0, 7} << "2187"
+                               << "2 Tausend 187"
+                               << "2189"
+                               << "2 Tausend 189"
+                               << "7";
+        QTest::newRow("3 0 0 (ternary 1002)") << QList<int>{3, 0, 0} << "2"
+                                              << "2"
+                                              << "29"
+                                              << "29"
+                                              << "0";
+        QTest::newRow("13 (a million)") << QList<int>{13} << "1594323"
+                                        << "1 Millionen 594 Tausend 323"
+                                        << "1594323"
+                                        << "1 Millionen 594 Tausend 323"
+                                        << "13";
 
         QList<int> everyPositionTwice;
         for (int p = 0; p < PositionCount; ++p)
             everyPositionTwice << p << p;
-        QTest::newRow("every position twice")
-            << everyPositionTwice << "137260754729766" << "137 Billionen 260 Milliarden 754 Millionen 729 Tausend 766"
-            << "205891132094648" << "205 Billionen 891 Milliarden 132 Millionen 094 Tausend 648" << "29";
+        QTest::newRow("every position twice") << everyPositionTwice << "137260754729766"
+                                              << "137 Billionen 260 Milliarden 754 Millionen 729 Tausend 766"
+                                              << "205891132094648"
+                                              << "205 Billionen 891 Milliarden 132 Millionen 094 Tausend 648"
+                                              << "29";
     }
 
     void clickSequences()
@@ -112,13 +143,13 @@ private Q_SLOTS:
         QFETCH(QList<int>, clicks);
         ClickDigits(clicks);
 
-        QTEST(Form1->PositionEdit->text(), "positionEdit");
-        QTEST(Form1->CurrentLabel->text(), "currentLabel");
-        QTEST(Form1->ValueEdit->text(), "valueEdit");
-        QTEST(Form1->TotalLabel->text(), "totalLabel");
-        QTEST(Form1->StatusBar1->PanelText(1), "positionPanel");
-        QTEST(Form1->StatusBar1->PanelText(3), "positionEdit");
-        QTEST(Form1->StatusBar1->PanelText(5), "valueEdit");
+        QTEST(Text(Form1->PositionEdit), "positionEdit");
+        QTEST(Text(Form1->CurrentLabel), "currentLabel");
+        QTEST(Text(Form1->ValueEdit), "valueEdit");
+        QTEST(Text(Form1->TotalLabel), "totalLabel");
+        QTEST(PanelText(1), "positionPanel");
+        QTEST(PanelText(3), "positionEdit");
+        QTEST(PanelText(5), "valueEdit");
         ExpectDigitsShownAsIndicated();
     }
 
@@ -138,14 +169,15 @@ private Q_SLOTS:
     {
         for (int p = 0; p < PositionCount; ++p)
             ClickDigits({p, p});
-        for (TLabel *label : {Form1->CurrentLabel, Form1->TotalLabel}) {
+        for (TLabel *control : {Form1->CurrentLabel, Form1->TotalLabel}) {
+            QWidget *label = WidgetFor(control);
             QCOMPARE(label->size(), label->sizeHint());
-            QVERIFY(label->geometry().right() < Form1->GroupBox1->width());
+            QVERIFY(label->geometry().right() < WidgetFor(Form1->GroupBox1)->width());
         }
-        QCOMPARE(Form1->TotalLabel->pos(), QPoint(224, 200));
+        QCOMPARE(WidgetFor(Form1->TotalLabel)->pos(), QPoint(224, 200));
         ClickReset();
-        for (TLabel *label : {Form1->CurrentLabel, Form1->TotalLabel})
-            QCOMPARE(label->size(), label->sizeHint());
+        for (TLabel *control : {Form1->CurrentLabel, Form1->TotalLabel})
+            QCOMPARE(WidgetFor(control)->size(), WidgetFor(control)->sizeHint());
     }
 
     // Courier New at -19 sets 11 pixels a character on Windows; its stand-in,
@@ -154,9 +186,9 @@ private Q_SLOTS:
     {
         for (int p = 0; p < PositionCount; ++p)
             ClickDigits({p, p});
-        QCOMPARE(Form1->TotalLabel->text(), QStringLiteral("205 Billionen 891 Milliarden 132 Millionen 094 Tausend 648"));
+        QCOMPARE(Text(Form1->TotalLabel), QStringLiteral("205 Billionen 891 Milliarden 132 Millionen 094 Tausend 648"));
         for (TLabel *label : {Form1->CurrentLabel, Form1->TotalLabel})
-            QCOMPARE(label->width(), 11 * label->text().size());
+            QCOMPARE(label->Bounds().Width, 11 * Text(label).size());
     }
 
     void resetClearsAllButTheStatusBar()
@@ -166,42 +198,42 @@ private Q_SLOTS:
         for (int p = 0; p < PositionCount; ++p)
             QCOMPARE(DigitShapes[p]->BrushColor(), clGray);
         ExpectDigitsShownAsIndicated();
-        for (const QString &text : {Form1->PositionEdit->text(), Form1->ValueEdit->text(), Form1->CurrentLabel->text(),
-                                    Form1->TotalLabel->text()})
+        for (const QString &text :
+             {Text(Form1->PositionEdit), Text(Form1->ValueEdit), Text(Form1->CurrentLabel), Text(Form1->TotalLabel)})
             QCOMPARE(text, Zero);
-        QCOMPARE(Form1->StatusBar1->PanelText(1), QStringLiteral("11"));
-        QCOMPARE(Form1->StatusBar1->PanelText(3), QStringLiteral("177147"));
-        QCOMPARE(Form1->StatusBar1->PanelText(5), QStringLiteral("177165"));
+        QCOMPARE(PanelText(1), QStringLiteral("11"));
+        QCOMPARE(PanelText(3), QStringLiteral("177147"));
+        QCOMPARE(PanelText(5), QStringLiteral("177165"));
 
         ClickDigit(2);
         QCOMPARE(DigitOfIndicator(2), 1);
-        QCOMPARE(Form1->ValueEdit->text(), QStringLiteral("9"));
+        QCOMPARE(Text(Form1->ValueEdit), QStringLiteral("9"));
     }
 
     void typedTextChangesNothingElse()
     {
         ClickDigit(4);
-        QTest::keyClicks(Form1->ValueEdit, QStringLiteral("12x"));
-        QCOMPARE(Form1->ValueEdit->text(), QStringLiteral("8112x"));
-        QCOMPARE(Form1->TotalLabel->text(), QStringLiteral("81"));
-        QCOMPARE(Form1->StatusBar1->PanelText(5), QStringLiteral("81"));
+        QTest::keyClicks(WidgetFor(Form1->ValueEdit), QStringLiteral("12x"));
+        QCOMPARE(Text(Form1->ValueEdit), QStringLiteral("8112x"));
+        QCOMPARE(Text(Form1->TotalLabel), QStringLiteral("81"));
+        QCOMPARE(PanelText(5), QStringLiteral("81"));
         QCOMPARE(DigitOfIndicator(4), 1);
 
         ClickDigit(4);
-        QCOMPARE(Form1->ValueEdit->text(), QStringLiteral("162"));
-        QTest::keyClicks(Form1->PositionEdit, QStringLiteral("9"));
+        QCOMPARE(Text(Form1->ValueEdit), QStringLiteral("162"));
+        QTest::keyClicks(WidgetFor(Form1->PositionEdit), QStringLiteral("9"));
         ClickReset();
-        QCOMPARE(Form1->PositionEdit->text(), Zero);
+        QCOMPARE(Text(Form1->PositionEdit), Zero);
     }
 
     void tabCyclesEditsDigitsAndBitButtons()
     {
-        QList<QWidget *> expected = {Form1->PositionEdit, Form1->ValueEdit};
+        QList<QWidget *> expected = {WidgetFor(Form1->PositionEdit), WidgetFor(Form1->ValueEdit)};
         for (TButton *button : DigitButtons)
-            expected << button;
-        expected << Form1->CloseBitBtn << Form1->RetryBitBtn << Form1->PositionEdit;
+            expected << WidgetFor(button);
+        expected << WidgetFor(Form1->CloseBitBtn) << WidgetFor(Form1->RetryBitBtn) << WidgetFor(Form1->PositionEdit);
 
-        Form1->PositionEdit->setFocus();
+        Form1->PositionEdit->SetFocus();
         for (int i = 1; i < expected.size(); ++i) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             QCOMPARE(QApplication::focusWidget(), expected[i]);
@@ -214,39 +246,41 @@ private Q_SLOTS:
 
     void spaceEnterAndReturnClickAFocusedButton()
     {
-        DigitButtons[3]->setFocus();
-        QTest::keyClick(DigitButtons[3], Qt::Key_Space);
+        QWidget *button = WidgetFor(DigitButtons[3]);
+        DigitButtons[3]->SetFocus();
+        QTest::keyClick(button, Qt::Key_Space);
         QCOMPARE(DigitOfIndicator(3), 1);
-        QTest::keyClick(DigitButtons[3], Qt::Key_Return);
+        QTest::keyClick(button, Qt::Key_Return);
         QCOMPARE(DigitOfIndicator(3), 2);
-        QTest::keyClick(DigitButtons[3], Qt::Key_Enter, Qt::KeypadModifier);
+        QTest::keyClick(button, Qt::Key_Enter, Qt::KeypadModifier);
         QCOMPARE(DigitOfIndicator(3), 0);
-        QCOMPARE(Form1->StatusBar1->PanelText(1), QStringLiteral("3"));
+        QCOMPARE(PanelText(1), QStringLiteral("3"));
 
         ClickDigit(6);
-        Form1->RetryBitBtn->setFocus();
-        QTest::keyClick(Form1->RetryBitBtn, Qt::Key_Return);
+        Form1->RetryBitBtn->SetFocus();
+        QTest::keyClick(WidgetFor(Form1->RetryBitBtn), Qt::Key_Return);
         QCOMPARE(DigitOfIndicator(6), 0);
     }
 
     // What a widget receives of a double click: press, release, press, double click, release.
     void doubleClickCountsTwice()
     {
-        QTest::mousePress(DigitButtons[4], Qt::LeftButton);
-        QTest::mouseRelease(DigitButtons[4], Qt::LeftButton);
-        QTest::mousePress(DigitButtons[4], Qt::LeftButton);
-        QTest::mouseDClick(DigitButtons[4], Qt::LeftButton);
-        QTest::mouseRelease(DigitButtons[4], Qt::LeftButton);
+        QWidget *button = WidgetFor(DigitButtons[4]);
+        QTest::mousePress(button, Qt::LeftButton);
+        QTest::mouseRelease(button, Qt::LeftButton);
+        QTest::mousePress(button, Qt::LeftButton);
+        QTest::mouseDClick(button, Qt::LeftButton);
+        QTest::mouseRelease(button, Qt::LeftButton);
         QCOMPARE(DigitOfIndicator(4), 2);
-        QCOMPARE(Form1->ValueEdit->text(), QStringLiteral("162"));
+        QCOMPARE(Text(Form1->ValueEdit), QStringLiteral("162"));
     }
 
     void altWResets()
     {
         ClickDigits({1, 8});
-        QTest::keyClick(Form1, Qt::Key_W, Qt::AltModifier);
-        QTRY_COMPARE(DigitOfIndicator(8), 0);   // an access key clicks after a short press
-        QCOMPARE(Form1->ValueEdit->text(), Zero);
+        QTest::keyClick(Window(), Qt::Key_W, Qt::AltModifier);
+        QTRY_COMPARE(DigitOfIndicator(8), 0); // an access key clicks after a short press
+        QCOMPARE(Text(Form1->ValueEdit), Zero);
     }
 
     void screenReaderReadsEveryText()
@@ -257,36 +291,37 @@ private Q_SLOTS:
         QCOMPARE(AccessibleName(Form1->TotalLabel), QStringLiteral("2 Tausend 187"));
         QCOMPARE(AccessibleName(Form1->PositionEdit), QStringLiteral("Aktueller Trinärwert dezimal konvertiert"));
         QCOMPARE(AccessibleName(Form1->ValueEdit), QStringLiteral("Gesamtwert Trinärzahl dezimal konvertiert"));
-        QCOMPARE(QAccessible::queryAccessibleInterface(Form1->ValueEdit)->text(QAccessible::Value), QStringLiteral("2187"));
+        QCOMPARE(Accessible(Form1->ValueEdit)->text(QAccessible::Value), QStringLiteral("2187"));
 
-        QCOMPARE(QAccessible::queryAccessibleInterface(Form1)->role(), QAccessible::Window);
+        QCOMPARE(Accessible(Form1)->role(), QAccessible::Window);
         QCOMPARE(AccessibleName(Form1), QStringLiteral("Trinärzahlen"));
         QCOMPARE(AccessibleName(DigitShapes[7]), QStringLiteral("Anzeige der Stelle 7"));
 
-        QAccessibleInterface *group = QAccessible::queryAccessibleInterface(Form1->GroupBox1);
+        QAccessibleInterface *group = Accessible(Form1->GroupBox1);
         QCOMPARE(group->role(), QAccessible::Grouping);
         QCOMPARE(group->text(QAccessible::Name), QStringLiteral("Trinäre Darstellung"));
 
-        QAccessibleInterface *statusBar = QAccessible::queryAccessibleInterface(Form1->StatusBar1);
+        QAccessibleInterface *statusBar = Accessible(Form1->StatusBar1);
         QCOMPARE(statusBar->role(), QAccessible::StatusBar);
         QStringList panels;
         for (int i = 0; i < statusBar->childCount(); ++i)
             panels << statusBar->child(i)->text(QAccessible::Name);
-        QVERIFY2(panels.contains(QStringLiteral("Gesamtwert der Trinärzahl im Dezimalformat")), qPrintable(panels.join('|')));
+        QVERIFY2(panels.contains(QStringLiteral("Gesamtwert der Trinärzahl im Dezimalformat")),
+                 qPrintable(panels.join('|')));
         QVERIFY2(panels.contains(QStringLiteral("2187")), qPrintable(panels.join('|')));
     }
 
     void smallWindowScrollsAndMovesNothing()
     {
-        const QRect designed = Form1->geometry();
-        auto *scroller = Form1->findChild<QScrollArea *>();
-        Form1->resize(600, 300);
+        const QRect designed = Window()->geometry();
+        auto *scroller = Window()->findChild<QScrollArea *>();
+        Window()->resize(600, 300);
         QTRY_VERIFY(scroller->horizontalScrollBar()->isVisible());
         QVERIFY(scroller->verticalScrollBar()->isVisible());
-        QCOMPARE(Form1->Panel1->geometry(), QRect(0, 0, 1305, 465));
-        QCOMPARE(Form1->GroupBox1->geometry(), QRect(24, 40, 1257, 289));
+        QCOMPARE(WidgetFor(Form1->Panel1)->geometry(), QRect(0, 0, 1305, 465));
+        QCOMPARE(WidgetFor(Form1->GroupBox1)->geometry(), QRect(24, 40, 1257, 289));
 
-        Form1->setGeometry(designed);
+        Window()->setGeometry(designed);
         QTRY_VERIFY(!scroller->horizontalScrollBar()->isVisible());
         QVERIFY(!scroller->verticalScrollBar()->isVisible());
     }
@@ -294,8 +329,8 @@ private Q_SLOTS:
     // Last: it closes the window.
     void altCCloses()
     {
-        QTest::keyClick(Form1, Qt::Key_C, Qt::AltModifier);
-        QTRY_VERIFY(!Form1->isVisible());
+        QTest::keyClick(Window(), Qt::Key_C, Qt::AltModifier);
+        QTRY_VERIFY(!Window()->isVisible());
     }
 };
 

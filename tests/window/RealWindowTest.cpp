@@ -6,18 +6,21 @@
 
 #include <QApplication>
 #include <QImage>
+#include <QLabel>
 #include <QProcess>
+#include <QPushButton>
 #include <QScreen>
 
 namespace {
 
 // Moves the X pointer onto the control and clicks it, as a user does.
-void PointerClick(QWidget *control, int clicks = 1)
+void PointerClick(const TControl *control, int clicks = 1)
 {
-    const QPoint target = control->mapToGlobal(control->rect().center());
+    QWidget *widget = WidgetFor(control);
+    const QPoint target = widget->mapToGlobal(widget->rect().center());
     const int status = QProcess::execute(QStringLiteral("xdotool"),
-                                         {"mousemove", QString::number(target.x()), QString::number(target.y()), "click",
-                                          "--repeat", QString::number(clicks), "--delay", "60", "1"});
+                                         {"mousemove", QString::number(target.x()), QString::number(target.y()),
+                                          "click", "--repeat", QString::number(clicks), "--delay", "60", "1"});
     QCOMPARE(status, 0);
 }
 
@@ -27,14 +30,24 @@ QImage ScreenPixels()
     return QGuiApplication::primaryScreen()->grabWindow(0).toImage();
 }
 
-QColor PixelAt(const QImage &screen, QWidget *control, QPoint inside)
+QColor PixelAt(const QImage &screen, const TControl *control, QPoint inside)
 {
-    return screen.pixelColor(control->mapToGlobal(inside));
+    return screen.pixelColor(WidgetFor(control)->mapToGlobal(inside));
 }
 
-QColor Rgb(TColor colour)
+QColor Rgb(TColor colour) { return QColor(RedOf(colour), GreenOf(colour), BlueOf(colour)); }
+
+// Whether any pixel of the control shows the colour: the solid strokes of a
+// text or a glyph have it exactly.
+bool ShowsColour(const QImage &screen, const TControl *control, TColor colour)
 {
-    return QColor(RedOf(colour), GreenOf(colour), BlueOf(colour));
+    const QWidget *widget = WidgetFor(control);
+    const QRect area(widget->mapToGlobal(QPoint()), widget->size());
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            if (screen.pixelColor(x, y) == Rgb(colour))
+                return true;
+    return false;
 }
 
 } // namespace
@@ -46,27 +59,55 @@ private Q_SLOTS:
     void initTestCase()
     {
         QCOMPARE(QGuiApplication::platformName(), QStringLiteral("xcb"));
-        Form1->show();
-        QVERIFY(QTest::qWaitForWindowExposed(Form1));
+        Form1->Show();
+        QVERIFY(QTest::qWaitForWindowExposed(Window()));
     }
 
-    void windowStandsWhereDesigned()
+    void windowStandsWhereDesigned() { QTRY_COMPARE(Window()->frameGeometry(), QRect(174, 203, 1328, 511)); }
+
+    // Whatever the desktop's theme: the face and edit fields as on Windows,
+    // the texts, legend swatches and glyphs in the layout's colours.
+    void designColoursOnScreen()
     {
-        QTRY_COMPARE(Form1->frameGeometry(), QRect(174, 203, 1328, 511));
+        const QImage screen = ScreenPixels();
+        QCOMPARE(PixelAt(screen, Form1->Panel1, QPoint(10, 200)), QColor(240, 240, 240));
+        QCOMPARE(PixelAt(screen, Form1->GroupBox1, QPoint(700, 150)), QColor(240, 240, 240));
+        for (const TEdit *edit : {Form1->PositionEdit, Form1->ValueEdit}) {
+            const TBounds bounds = edit->Bounds();
+            QCOMPARE(PixelAt(screen, edit, QPoint(bounds.Width - 8, bounds.Height / 2)), QColor(255, 255, 255));
+            QVERIFY(ShowsColour(screen, edit, ColourOf(0, 0, 0)));
+        }
+        const std::pair<const TControl *, TColor> coloured[] = {
+            {Form1->StaticText6, clMaroon}, {Form1->StaticText9, ColourOf(0, 0, 0)},
+            {Form1->StaticText11, clGreen}, {Form1->StaticText12, clRed},
+            {Form1->CurrentLabel, clNavy},  {Form1->TotalLabel, clRed},
+            {Form1->Shape1, clGray},        {Form1->Shape2, clAqua},
+            {Form1->Shape3, clLime},        {Form1->RetryBitBtn, clLime},
+            {Form1->RetryBitBtn, clGreen},  {Form1->CloseBitBtn, clRed},
+            {Form1->CloseBitBtn, clMaroon}, {DigitLabels[0], clGreen},
+        };
+        for (const auto &[control, colour] : coloured)
+            QVERIFY2(ShowsColour(screen, control, colour), control->Name().c_str());
+        for (const TShape *shape : {Form1->Shape1, Form1->Shape2, Form1->Shape3}) {
+            const TBounds bounds = shape->Bounds();
+            QCOMPARE(PixelAt(screen, shape, QPoint(bounds.Width / 2, bounds.Height / 2)), Rgb(shape->BrushColor()));
+        }
+        QCOMPARE(Text(Form1->RetryBitBtn), QStringLiteral("&Wiederholen"));
+        QCOMPARE(Text(Form1->CloseBitBtn), QStringLiteral("S&chließen"));
     }
 
     void pointerClicksColourTheIndicators()
     {
         PointerClick(DigitButtons[0]);
-        PointerClick(DigitButtons[1], 2);   // a double click is two clicks
+        PointerClick(DigitButtons[1], 2); // a double click is two clicks
         PointerClick(DigitButtons[29]);
-        QTRY_COMPARE(Form1->ValueEdit->text(), QStringLiteral("68630377364890"));
+        QTRY_COMPARE(Text(Form1->ValueEdit), QStringLiteral("68630377364890"));
 
         const QImage screen = ScreenPixels();
         const TColor expected[PositionCount] = {clAqua, clLime};
         for (int p = 0; p < PositionCount; ++p) {
             const TColor colour = p == 29 ? clAqua : expected[p] ? expected[p] : clGray;
-            QCOMPARE(PixelAt(screen, DigitShapes[p], DigitShapes[p]->rect().center()), Rgb(colour));
+            QCOMPARE(PixelAt(screen, DigitShapes[p], WidgetFor(DigitShapes[p])->rect().center()), Rgb(colour));
             QCOMPARE(PixelAt(screen, DigitShapes[p], QPoint(0, 0)), QColor(Qt::black));
         }
     }
@@ -76,11 +117,11 @@ private Q_SLOTS:
     void columnsStandFortyPixelsApartWithPositionZeroRightmost()
     {
         const QImage screen = ScreenPixels();
-        const int y = DigitShapes[0]->mapToGlobal(DigitShapes[0]->rect().center()).y();
+        const int y = WidgetFor(DigitShapes[0])->mapToGlobal(WidgetFor(DigitShapes[0])->rect().center()).y();
         const QList<QColor> fills = {Rgb(clGray), Rgb(clAqua), Rgb(clLime)};
         QList<int> starts;
         QList<QColor> colours;
-        for (int x = Form1->GroupBox1->mapToGlobal(QPoint()).x(); x < screen.width(); ++x) {
+        for (int x = WidgetFor(Form1->GroupBox1)->mapToGlobal(QPoint()).x(); x < screen.width(); ++x) {
             const QColor colour = screen.pixelColor(x, y);
             if (fills.contains(colour) && !fills.contains(screen.pixelColor(x - 1, y))) {
                 starts << x;
@@ -90,48 +131,53 @@ private Q_SLOTS:
         QCOMPARE(starts.size(), int{PositionCount});
         for (int i = 1; i < starts.size(); ++i)
             QCOMPARE(starts[i] - starts[i - 1], 40);
-        QCOMPARE(colours.last(), Rgb(clAqua));                  // position 0
-        QCOMPARE(colours[colours.size() - 2], Rgb(clLime));     // position 1
-        QCOMPARE(colours.first(), Rgb(clAqua));                 // position 29
+        QCOMPARE(colours.last(), Rgb(clAqua));              // position 0
+        QCOMPARE(colours[colours.size() - 2], Rgb(clLime)); // position 1
+        QCOMPARE(colours.first(), Rgb(clAqua));             // position 29
     }
 
     void textsFitTheirControls()
     {
         PointerClick(DigitButtons[28]);
-        QTRY_COMPARE(Form1->TotalLabel->text(), QStringLiteral("91 Billionen 507 Milliarden 169 Millionen 819 Tausend 851"));
+        QTRY_COMPARE(Text(Form1->TotalLabel),
+                     QStringLiteral("91 Billionen 507 Milliarden 169 Millionen 819 Tausend 851"));
 
-        for (QLabel *label : Form1->findChildren<QLabel *>()) {
+        for (QLabel *label : Window()->findChildren<QLabel *>()) {
             const QString name = label->objectName() + " \"" + label->text() + "\"";
             QVERIFY2(label->width() >= label->sizeHint().width(), qPrintable(name));
             QVERIFY2(label->height() >= label->sizeHint().height() || label->text().isEmpty(), qPrintable(name));
             const QRect inParent = label->geometry();
             QVERIFY2(label->parentWidget()->rect().contains(inParent), qPrintable(name));
         }
-        for (QPushButton *button : Form1->findChildren<QPushButton *>()) {
+        for (QPushButton *button : Window()->findChildren<QPushButton *>()) {
             const int needed = button->fontMetrics().horizontalAdvance(button->text().remove('&')) +
                                (button->icon().isNull() ? 0 : button->iconSize().width() + 4);
             QVERIFY2(button->contentsRect().width() >= needed, qPrintable(button->objectName()));
         }
         // Each caption ends before the edit field it names.
-        QCOMPARE_LT(Form1->findChild<QLabel *>("StaticText4")->geometry().right(), Form1->PositionEdit->x());
-        QCOMPARE_LT(Form1->findChild<QLabel *>("StaticText5")->geometry().right(), Form1->ValueEdit->x());
-        QCOMPARE_LT(Form1->findChild<QLabel *>("StaticText7")->geometry().right(), Form1->CurrentLabel->x());
-        QCOMPARE_LT(Form1->findChild<QLabel *>("StaticText8")->geometry().right(), Form1->TotalLabel->x());
+        const std::pair<const TControl *, const TControl *> captionsAndFields[] = {
+            {Form1->StaticText4, Form1->PositionEdit},
+            {Form1->StaticText5, Form1->ValueEdit},
+            {Form1->StaticText7, Form1->CurrentLabel},
+            {Form1->StaticText8, Form1->TotalLabel},
+        };
+        for (const auto &[caption, field] : captionsAndFields)
+            QCOMPARE_LT(caption->Bounds().Right(), field->Bounds().Left);
     }
 
     void resetByPointer()
     {
         PointerClick(Form1->RetryBitBtn);
-        QTRY_COMPARE(Form1->ValueEdit->text(), QStringLiteral("0"));
+        QTRY_COMPARE(Text(Form1->ValueEdit), QStringLiteral("0"));
         const QImage screen = ScreenPixels();
         for (int p = 0; p < PositionCount; ++p)
-            QCOMPARE(PixelAt(screen, DigitShapes[p], DigitShapes[p]->rect().center()), Rgb(clGray));
+            QCOMPARE(PixelAt(screen, DigitShapes[p], WidgetFor(DigitShapes[p])->rect().center()), Rgb(clGray));
     }
 
     void closeButtonEndsTheWindow()
     {
         PointerClick(Form1->CloseBitBtn);
-        QTRY_VERIFY(!Form1->isVisible());
+        QTRY_VERIFY(!Window()->isVisible());
     }
 };
 

@@ -14,8 +14,8 @@ class SoakTest : public QObject {
 private Q_SLOTS:
     void initTestCase()
     {
-        Form1->show();
-        QVERIFY(QTest::qWaitForWindowExposed(Form1));
+        Form1->Show();
+        QVERIFY(QTest::qWaitForWindowExposed(Window()));
     }
 
     void randomClicksKeepEveryDisplayTrue()
@@ -34,12 +34,12 @@ private Q_SLOTS:
                 ClickDigit(position(random));
             if (i % CheckEvery != 0)
                 continue;
-            QApplication::processEvents();   // and paint
+            QApplication::processEvents(); // and paint
 
             for (int p = 0; p < PositionCount; ++p)
-                QCOMPARE(DigitLabels[p]->text(), QString::number(DigitOfIndicator(p)));
+                QCOMPARE(Text(DigitLabels[p]), QString::number(DigitOfIndicator(p)));
             const std::int64_t total = TotalOfIndicators();
-            QCOMPARE(Form1->ValueEdit->text(), QString::number(total));
+            QCOMPARE(Text(Form1->ValueEdit), QString::number(total));
             QVERIFY(total <= Largest);
         }
     }

@@ -1,9 +1,11 @@
 #pragma once
 
-// What the window tests share: clicking positions and reading a position's digit
-// from its indicator, where the window keeps it.
+// What the window tests share: the Qt widgets that show the form's controls,
+// clicking positions, and reading a position's digit from its indicator,
+// where the window keeps it.
 
 #include "DigitRow.h"
+#include "QtPeer.h"
 #include "TForm1.h"
 
 #include <QApplication>
@@ -11,10 +13,20 @@
 
 #include <cstdint>
 
-inline void ClickDigit(int position)
+// The widget that shows a control, as a user meets it.
+template <class Widget = QWidget>
+Widget *WidgetFor(const TControl *control)
 {
-    QTest::mouseClick(DigitButtons.at(position), Qt::LeftButton);
+    return dynamic_cast<Widget *>(WidgetOf(*control));
 }
+
+inline QWidget *Window() { return WidgetOf(*Form1); }
+
+inline QString Text(const TControl *control) { return QString::fromStdString(control->Caption()); }
+
+inline QString PanelText(int index) { return QString::fromStdString(Form1->StatusBar1->PanelText(index)); }
+
+inline void ClickDigit(int position) { QTest::mouseClick(WidgetFor(DigitButtons.at(position)), Qt::LeftButton); }
 
 inline void ClickDigits(const QList<int> &positions)
 {
@@ -22,15 +34,9 @@ inline void ClickDigits(const QList<int> &positions)
         ClickDigit(position);
 }
 
-inline int DigitOfIndicator(int position)
-{
-    return DigitOfColour(DigitShapes.at(position)->BrushColor());
-}
+inline int DigitOfIndicator(int position) { return DigitOfColour(DigitShapes.at(position)->BrushColor()); }
 
-inline void ClickReset()
-{
-    QTest::mouseClick(Form1->RetryBitBtn, Qt::LeftButton);
-}
+inline void ClickReset() { QTest::mouseClick(WidgetFor(Form1->RetryBitBtn), Qt::LeftButton); }
 
 // The register's value as its indicators show it: the sum of digit x 3^position.
 inline std::int64_t TotalOfIndicators()
@@ -45,7 +51,7 @@ inline std::int64_t TotalOfIndicators()
 // Shows the window and makes it the active one, as a user's click would.
 inline bool ShowActive()
 {
-    Form1->show();
-    QApplication::setActiveWindow(Form1);
-    return QTest::qWaitForWindowActive(Form1);
+    Form1->Show();
+    Window()->activateWindow();
+    return QTest::qWaitForWindowActive(Window());
 }

@@ -8,12 +8,12 @@
 
 #include <QTest>
 
-#define WINDOW_TEST_MAIN(TestClass)                    \
-    int main(int argc, char *argv[])                   \
-    {                                                  \
-        TApplication Application(argc, argv);          \
-        Application.Initialize();                      \
-        Application.CreateForm(Form1);                 \
-        TestClass test;                                \
-        return QTest::qExec(&test, argc, argv);        \
+#define WINDOW_TEST_MAIN(TestClass)                                                                                    \
+    int main(int argc, char *argv[])                                                                                   \
+    {                                                                                                                  \
+        TApplication Application(argc, argv);                                                                          \
+        Application.Initialize();                                                                                      \
+        Application.CreateForm(Form1);                                                                                 \
+        TestClass test;                                                                                                \
+        return QTest::qExec(&test, argc, argv);                                                                        \
     }
