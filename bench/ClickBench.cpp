@@ -5,6 +5,7 @@
 #include "RatioReporter.h"
 
 #include "DigitRow.h"
+#include "QtPeer.h"
 #include "TApplication.h"
 #include "TForm1.h"
 
@@ -60,7 +61,7 @@ void FirstFrame_Form1(benchmark::State &state)
 {
     for (auto _ : state) {
         TForm1 form;
-        Paint(form);
+        Paint(*WidgetOf(form));
     }
 }
 BENCHMARK(FirstFrame_Form1)->Name("FirstFrame/Form1")->Unit(benchmark::kMicrosecond);
@@ -85,10 +86,10 @@ BENCHMARK(Click_Floor)->Name("Click/Floor")->Unit(benchmark::kMicrosecond);
 void Click_Form1(benchmark::State &state)
 {
     TForm1 form;
-    ShowExposed(form);
+    ShowExposed(*WidgetOf(form));
     int position = 0;
     for (auto _ : state) {
-        ClickAndRepaint(DigitButtons[position]);
+        ClickAndRepaint(WidgetOf(*DigitButtons[position]));
         position = (position + 7) % PositionCount;
     }
 }

@@ -4,6 +4,7 @@
 //   MemoryBench [CLICKS]    (1,000,000 when not given)
 
 #include "DigitRow.h"
+#include "QtPeer.h"
 #include "Smaps.h"
 #include "TApplication.h"
 #include "TForm1.h"
@@ -17,10 +18,7 @@
 
 namespace {
 
-long SelfSmaps(const std::string &field)
-{
-    return SmapsField("self", field);
-}
+long SelfSmaps(const std::string &field) { return SmapsField("self", field); }
 
 } // namespace
 
@@ -31,10 +29,10 @@ int main(int argc, char *argv[])
     TApplication Application(argc, argv);
     Application.Initialize();
     Application.CreateForm(Form1);
-    Form1->show();
+    Form1->Show();
     QApplication::processEvents();
 
-    QTest::mouseClick(DigitButtons[0], Qt::LeftButton);
+    QTest::mouseClick(WidgetOf(*DigitButtons[0]), Qt::LeftButton);
     QApplication::processEvents();
     const long firstRss = SelfSmaps("Rss");
     const long firstAnon = SelfSmaps("Pss_Anon");
@@ -50,10 +48,10 @@ int main(int argc, char *argv[])
             warmAnon = SelfSmaps("Pss_Anon");
         }
         if (click % 997 == 0)
-            QTest::mouseClick(Form1->RetryBitBtn, Qt::LeftButton);
+            QTest::mouseClick(WidgetOf(*Form1->RetryBitBtn), Qt::LeftButton);
         else
-            QTest::mouseClick(DigitButtons[click * 7 % PositionCount], Qt::LeftButton);
-        QApplication::sendPostedEvents();   // the repaint each click causes
+            QTest::mouseClick(WidgetOf(*DigitButtons[click * 7 % PositionCount]), Qt::LeftButton);
+        QApplication::sendPostedEvents(); // the repaint each click causes
     }
     QApplication::processEvents();
     const long lastRss = SelfSmaps("Rss");

@@ -75,8 +75,8 @@ void TForm::LoadLayout(std::span<const ControlDesign> controls)
     int extentWidth = 0;
     int extentHeight = 0;
     for (const ControlDesign &design : controls) {
-        auto &parent = design.Parent.empty() ? *this : *Find<TWinControl>(design.Parent);
-        TControl *control = CreateDesigned(*this, design, parent);
+        TWinControl *parent = design.Parent.empty() ? this : Find<TWinControl>(design.Parent);
+        TControl *control = CreateDesigned(*this, design, *parent);
         if (design.Font)
             control->SetFont(*design.Font);
         control->SetBounds(design.Bounds);
@@ -87,7 +87,7 @@ void TForm::LoadLayout(std::span<const ControlDesign> controls)
         if (!design.AccessibleDescription.empty())
             control->SetAccessibleDescription(design.AccessibleDescription);
         control->Show();
-        if (&parent == this) {
+        if (parent == this) {
             extentWidth = std::max(extentWidth, design.Bounds.Right());
             extentHeight = std::max(extentHeight, design.Bounds.Bottom());
         }

@@ -1,11 +1,14 @@
 #include "Fonts.h"
 
+#include <algorithm>
 #include <cstdlib>
+#include <iterator>
 
 namespace {
 
 struct DesignFace {
     std::string_view Design;
+    // cppcheck-suppress unusedStructMember ; read through the found face, which cppcheck misses
     const char *StandIn; // metric-compatible, from fonts-liberation2
 };
 
@@ -26,10 +29,10 @@ constexpr bool DesignFacesInstalled = false;
 
 QString InstalledFace(std::string_view family)
 {
-    if (!DesignFacesInstalled)
-        for (const DesignFace &face : DesignFaces)
-            if (family == face.Design)
-                return QString::fromLatin1(face.StandIn);
+    const auto *face = std::find_if(std::begin(DesignFaces), std::end(DesignFaces),
+                                    [family](const DesignFace &known) { return known.Design == family; });
+    if (!DesignFacesInstalled && face != std::end(DesignFaces))
+        return QString::fromLatin1(face->StandIn);
     return QString::fromUtf8(family.data(), static_cast<qsizetype>(family.size()));
 }
 

@@ -39,7 +39,7 @@ template <class Base>
 class LabelPeer : public QtPeer<AutoSizeLabel, Base> {
 public:
     explicit LabelPeer(const TControl &control)
-        : QtPeer<AutoSizeLabel, Base>(new AutoSizeLabel(ChildParentOf(*control.Parent())))
+        : QtPeer<AutoSizeLabel, Base>(new AutoSizeLabel(ChildParentOf(*control.Parent())), control)
     {
     }
 
@@ -99,7 +99,8 @@ protected:
 template <class Base>
 class ButtonPeer : public QtWinPeer<PushButton, Base> {
 public:
-    explicit ButtonPeer(TButton &button) : QtWinPeer<PushButton, Base>(new PushButton(ChildParentOf(*button.Parent())))
+    explicit ButtonPeer(TButton &button)
+        : QtWinPeer<PushButton, Base>(new PushButton(ChildParentOf(*button.Parent())), button)
     {
         QObject::connect(&this->View(), &QAbstractButton::clicked, &this->View(), [&button] { button.Click(); });
     }
@@ -118,7 +119,7 @@ public:
 // An edit field paints all of its rectangle: frame and base.
 class EditPeer final : public QtWinPeer<QLineEdit> {
 public:
-    explicit EditPeer(const TEdit &edit) : QtWinPeer(new QLineEdit(ChildParentOf(*edit.Parent())))
+    explicit EditPeer(const TEdit &edit) : QtWinPeer(new QLineEdit(ChildParentOf(*edit.Parent())), edit)
     {
         View().setAttribute(Qt::WA_OpaquePaintEvent);
     }
@@ -153,7 +154,7 @@ private:
 
 class GroupBoxPeer final : public QtWinPeer<QGroupBox> {
 public:
-    explicit GroupBoxPeer(const TGroupBox &group) : QtWinPeer(new QGroupBox(ChildParentOf(*group.Parent()))) {}
+    explicit GroupBoxPeer(const TGroupBox &group) : QtWinPeer(new QGroupBox(ChildParentOf(*group.Parent())), group) {}
 
     std::string Text() const override { return ToUtf8(View().title()); }
     void SetText(std::string_view text) override { View().setTitle(FromUtf8(text)); }
@@ -190,7 +191,7 @@ void ApplyFont(QWidget &widget, const TFont &font, FontFallback fallback)
 
 std::unique_ptr<WinControlPeer> CreatePeer(TPanel &panel)
 {
-    return std::make_unique<QtWinPeer<QFrame>>(RaisedPanel(ChildParentOf(*panel.Parent())));
+    return std::make_unique<QtWinPeer<QFrame>>(RaisedPanel(ChildParentOf(*panel.Parent())), panel);
 }
 
 std::unique_ptr<WinControlPeer> CreatePeer(TGroupBox &group) { return std::make_unique<GroupBoxPeer>(group); }
@@ -210,5 +211,6 @@ std::unique_ptr<BitBtnPeer> CreatePeer(TBitBtn &button) { return std::make_uniqu
 
 std::unique_ptr<ControlPeer> CreatePeer(TShape &shape)
 {
-    return std::make_unique<QtPeer<ShapeWidget, ControlPeer>>(new ShapeWidget(ChildParentOf(*shape.Parent()), shape));
+    return std::make_unique<QtPeer<ShapeWidget, ControlPeer>>(new ShapeWidget(ChildParentOf(*shape.Parent()), shape),
+                                                              shape);
 }

@@ -58,7 +58,7 @@ private:
 
 class QtFormPeer final : public QtWinPeer<FormWidget, FormPeer> {
 public:
-    explicit QtFormPeer(const TForm &form) : QtWinPeer(new FormWidget(form)) {}
+    explicit QtFormPeer(const TForm &form) : QtWinPeer(new FormWidget(form), form) {}
 
     QWidget *ChildParent() const override { return View().Client(); }
 

@@ -34,10 +34,14 @@ QString FromUtf8(std::string_view text);
 template <class Shown, class Base>
 class QtPeer : public Base, public QtWidgetPeer {
 public:
-    explicit QtPeer(Shown *widget) : ShownWidget(widget) {}
+    // The widget's object name is the control's, for tests to find it by.
+    QtPeer(Shown *widget, const TControl &control) : ShownWidget(widget)
+    {
+        widget->setObjectName(QString::fromStdString(control.Name()));
+    }
     ~QtPeer() override { delete ShownWidget.data(); }
 
-    QWidget *Widget() const override { return ShownWidget; }
+    QWidget *Widget() const override { return ShownWidget.data(); }
     Shown &View() const { return *ShownWidget; }
 
     TBounds Bounds() const override

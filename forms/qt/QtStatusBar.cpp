@@ -63,7 +63,9 @@ private:
 
 class QtStatusBarPeer final : public QtWinPeer<StatusBarWidget, StatusBarPeer> {
 public:
-    explicit QtStatusBarPeer(const TStatusBar &bar) : QtWinPeer(new StatusBarWidget(ChildParentOf(*bar.Parent()))) {}
+    explicit QtStatusBarPeer(const TStatusBar &bar) : QtWinPeer(new StatusBarWidget(ChildParentOf(*bar.Parent())), bar)
+    {
+    }
 
     // The bar keeps the status-bar face, not the form's.
     void SetFont(const TFont &) override {}
