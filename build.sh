@@ -4,17 +4,20 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 
-# What the program, its tests and its benchmarks are built with.
-BUILD_PACKAGES=(build-essential cmake qt6-base-dev libfontconfig-dev fonts-liberation2 libgtest-dev libbenchmark-dev libx11-dev libxdamage-dev)
-# What only the tests need on top: an X server and its pointer for the real-window
+# What the program is built with. Every name is a package of Debian 12 and of Debian 13.
+PROGRAM_PACKAGES=(build-essential cmake qt6-base-dev libfontconfig-dev fonts-liberation2)
+# What only the tests and benchmarks need on top: GoogleTest, Google Benchmark and
+# X's DAMAGE headers, an X server and its pointer for the real-window
 # tests, clang with libFuzzer for the fuzz tests, the static checkers, the
 # validators of the desktop files, the Debian packaging tools, a Windows
 # cross-compiler with GoogleTest's sources, Wine to run what it builds and
-# ImageMagick to read the screen, and the accessibility bus with a client to
-# read the window.
-TEST_PACKAGES=(xvfb xauth xdotool clang libclang-rt-14-dev clang-tidy cppcheck devscripts
+# ImageMagick to read the screen, the accessibility bus with a client to
+# read the window, and for the other desktops a window manager, Qt's GTK 3 theme,
+# weston with Qt's Wayland platform, and Python's X client.
+TEST_PACKAGES=(libgtest-dev libbenchmark-dev libx11-dev libxdamage-dev
+    xvfb xauth xdotool clang libclang-rt-dev clang-tidy cppcheck devscripts
     desktop-file-utils appstream dpkg-dev g++-mingw-w64-x86-64-posix googletest wine wine64 imagemagick
-    at-spi2-core python3-pyatspi dbus)
+    at-spi2-core python3-pyatspi dbus openbox qt6-gtk-platformtheme weston qt6-wayland python3-xlib)
 
 install_missing() {
     local missing=() package
@@ -36,16 +39,16 @@ build() {
 
 case "${1:-}" in
 run)
-    install_missing "${BUILD_PACKAGES[@]}"
-    build release
+    install_missing "${PROGRAM_PACKAGES[@]}"
+    build program
     if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
-        echo "Built build/release/trinaerzahlen, but there is no display to show its window on (DISPLAY is not set)." >&2
+        echo "Built build/program/trinaerzahlen, but there is no display to show its window on (DISPLAY is not set)." >&2
         exit 1
     fi
-    exec build/release/trinaerzahlen
+    exec build/program/trinaerzahlen
     ;;
 test)
-    install_missing "${BUILD_PACKAGES[@]}" "${TEST_PACKAGES[@]}"
+    install_missing "${PROGRAM_PACKAGES[@]}" "${TEST_PACKAGES[@]}"
     build release
     ctest --preset release --parallel "$(nproc)"
     build debug
