@@ -1,6 +1,7 @@
 #!/bin/sh
 # Builds the Debian package, unpacks it into a scratch root and starts the
-# program installed there: its window must appear with its title.
+# program installed there: its window must appear with its title. The package
+# must recommend Qt's Wayland platform, which Wayland desktops need.
 set -eu
 cpack_config=$1
 scratch=$(mktemp -d)
@@ -8,6 +9,7 @@ trap 'rm -rf "$scratch"' EXIT
 
 cpack -G DEB --config "$cpack_config" -B "$scratch/package" >/dev/null
 dpkg -x "$scratch"/package/trinaerzahlen_*.deb "$scratch/root"
+dpkg-deb -f "$scratch"/package/trinaerzahlen_*.deb Recommends | grep -qw qt6-wayland
 test -f "$scratch/root/usr/share/applications/de.trinaerzahlen.Trinaerzahlen.desktop"
 test -f "$scratch/root/usr/share/icons/hicolor/32x32/apps/de.trinaerzahlen.Trinaerzahlen.png"
 
