@@ -6,6 +6,9 @@
 set -euo pipefail
 : "${WINEPREFIX:?names the Wine prefix to run in}"
 export WINEPREFIX WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+# Wine takes the Windows locale and the encoding of its X window titles from
+# the Unix locale: the same one whoever runs it.
+export LC_ALL=C.UTF-8
 
 # The 64-bit loader: Debian keeps it off the PATH, beside the 32-bit one.
 wine=/usr/lib/wine/wine64
