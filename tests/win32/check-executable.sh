@@ -25,7 +25,7 @@ size=$(stat -c %s "$program")
 echo "$program: $size bytes"
 [ "$size" -lt 1000000 ] || fail "is $size bytes, not under 1 MB"
 
-for dll in $(echo "$headers" | sed -n 's/^\tDLL Name: //p' | tr 'A-Z' 'a-z'); do
+for dll in $(echo "$headers" | sed -n 's/^\tDLL Name: //p' | tr '[:upper:]' '[:lower:]'); do
     echo "imports $dll"
     case $dll in
     kernel32.dll | user32.dll | gdi32.dll | comctl32.dll | comdlg32.dll | shell32.dll | shlwapi.dll | \

@@ -19,10 +19,10 @@ column_centre() { echo $((group_box1[0] + 1200 - 40 * $1 + 15)); }
 indicator_centre_y=$((group_box1[1] + 60 + 7))
 button_centre_y=$((group_box1[1] + 90 + 15))
 
-digit_colours=(128,128,128 0,255,255 0,255,0)
+digit_colours=("128,128,128" "0,255,255" "0,255,0")
 # Position 1 is clicked twice in quick succession, a double click.
 clicks=(0 1 1 29)
-digits_after_clicks=(0=1 1=2 29=1)
+digits_after_clicks=("0=1" "1=2" "29=1")
 
 fail() {
     import -window root real-window.png
@@ -43,8 +43,9 @@ window=$(timeout 90 xdotool search --sync --onlyvisible --name '^Trinärzahlen$'
 # the designed outer bounds tell where the client area must stand.
 eval "$(xdotool getwindowgeometry --shell "$window")"
 border=$(((window_bounds[2] - WIDTH) / 2))
-[ "$X" -eq $((window_bounds[0] + border)) ] && [ $((Y + HEIGHT + border)) -eq $((window_bounds[1] + window_bounds[3])) ] ||
+if [ "$X" -ne $((window_bounds[0] + border)) ] || [ $((Y + HEIGHT + border)) -ne $((window_bounds[1] + window_bounds[3])) ]; then
     fail "client area ${WIDTH}x$HEIGHT at $X,$Y does not fit the outer bounds ${window_bounds[*]}"
+fi
 
 read -r screen_width _ < <(xdotool getdisplaygeometry)
 pixel() {
