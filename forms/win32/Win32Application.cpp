@@ -1,0 +1,74 @@
+#include "TApplication.h"
+
+#include "Utf16.h"
+#include "Win32Peer.h"
+
+#include <commctrl.h>
+#include <objbase.h>
+
+namespace {
+
+// The program file's name without its extension, as the task bar shows it.
+std::wstring ProgramName()
+{
+    std::wstring path(MAX_PATH, L'\0');
+    path.resize(GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size())));
+    path.erase(0, path.find_last_of(L"\\/") + 1);
+    return path.substr(0, path.rfind(L'.'));
+}
+
+} // namespace
+
+// Assistive technology in other processes reaches the windows' accessible
+// objects through COM, which their thread serves as a single-threaded apartment.
+struct TApplication::Toolkit {
+    Toolkit() : ComInitialised(SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED))) {}
+    Toolkit(const Toolkit &) = delete;
+    Toolkit &operator=(const Toolkit &) = delete;
+    ~Toolkit()
+    {
+        if (ComInitialised)
+            CoUninitialize();
+    }
+
+    bool ComInitialised;
+};
+
+TApplication::TApplication(int &, char **) : Platform(std::make_unique<Toolkit>()) {}
+
+TApplication::~TApplication() = default;
+
+void TApplication::Initialize()
+{
+    const INITCOMMONCONTROLSEX classes{.dwSize = sizeof(INITCOMMONCONTROLSEX), .dwICC = ICC_BAR_CLASSES};
+    InitCommonControlsEx(&classes);
+}
+
+// The dialog keys (Tab, Shift+Tab, access keys) move through the main form's controls.
+int TApplication::Run()
+{
+    if (Forms.empty())
+        return 0;
+    Forms.front()->Show();
+    HWND mainForm = WindowOf(*Forms.front());
+    MSG message{};
+    while (GetMessageW(&message, nullptr, 0, 0) > 0)
+        if (!IsDialogMessageW(mainForm, &message)) {
+            TranslateMessage(&message);
+            DispatchMessageW(&message);
+        }
+    Forms.clear();
+    return static_cast<int>(message.wParam);
+}
+
+void TApplication::HandleException(const std::exception_ptr &error)
+{
+    std::wstring message = L"Unbekannte Ausnahme";
+    try {
+        std::rethrow_exception(error);
+    } catch (const std::exception &exception) {
+        message = Widen(exception.what());
+    } catch (...) {
+    }
+    MessageBoxW(GetActiveWindow(), message.c_str(), ProgramName().c_str(), MB_OK | MB_ICONERROR);
+}

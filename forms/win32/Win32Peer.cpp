@@ -1,0 +1,147 @@
+#include "Win32Peer.h"
+
+#include "AccessibleNames.h"
+#include "TApplication.h"
+#include "Utf16.h"
+#include "Win32Colours.h"
+#include "Win32Fonts.h"
+
+#include <commctrl.h>
+
+#include <stdexcept>
+
+WindowPeer::WindowPeer(HWND window) : Window(window)
+{
+    if (!window)
+        throw std::runtime_error("Windows did not create a window for a control");
+    SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
+    SetWindowSubclass(window, Subclass, 0, reinterpret_cast<DWORD_PTR>(this));
+}
+
+WindowPeer::~WindowPeer()
+{
+    if (Window)
+        DestroyWindow(Window);
+}
+
+WindowPeer *WindowPeer::Of(HWND window)
+{
+    return window ? reinterpret_cast<WindowPeer *>(GetWindowLongPtrW(window, GWLP_USERDATA)) : nullptr;
+}
+
+LRESULT CALLBACK WindowPeer::Subclass(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR peer)
+{
+    if (message == WM_NCDESTROY) {
+        RemoveWindowSubclass(window, Subclass, 0);
+        SetWindowLongPtrW(window, GWLP_USERDATA, 0);
+        reinterpret_cast<WindowPeer *>(peer)->Window = nullptr;
+        return DefSubclassProc(window, message, wParam, lParam);
+    }
+    // Exceptions must not unwind through the system's window procedures.
+    try {
+        return reinterpret_cast<WindowPeer *>(peer)->WindowProc(message, wParam, lParam);
+    } catch (...) {
+        TApplication::HandleException(std::current_exception());
+        return 0;
+    }
+}
+
+LRESULT WindowPeer::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    HWND child = nullptr;
+    switch (message) {
+    case WM_COMMAND:
+    case WM_CTLCOLORBTN:
+    case WM_CTLCOLOREDIT:
+    case WM_CTLCOLORSTATIC:
+        child = reinterpret_cast<HWND>(lParam);
+        break;
+    case WM_DRAWITEM:
+        child = reinterpret_cast<const DRAWITEMSTRUCT *>(lParam)->hwndItem;
+        break;
+    case WM_GETOBJECT:
+        if (static_cast<LONG>(lParam) == OBJID_CLIENT && !(SpokenName().empty() && AccessibleDescription.empty()))
+            return AccessibleObjectWithSpokenNames(Window, wParam);
+        break;
+    }
+    if (WindowPeer *sender = Of(child))
+        if (const std::optional<LRESULT> answer = sender->Notified(message, wParam, lParam))
+            return *answer;
+    return Default(message, wParam, lParam);
+}
+
+LRESULT WindowPeer::Default(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    return DefSubclassProc(Window, message, wParam, lParam);
+}
+
+// A control's text in its font colour on the face of the form.
+std::optional<LRESULT> WindowPeer::Notified(UINT message, WPARAM wParam, LPARAM)
+{
+    if (message != WM_CTLCOLORSTATIC && message != WM_CTLCOLORBTN)
+        return std::nullopt;
+    auto *context = reinterpret_cast<HDC>(wParam);
+    SetTextColor(context, ColourRef(ShownFont.Color));
+    SetBkColor(context, GetSysColor(COLOR_BTNFACE));
+    return reinterpret_cast<LRESULT>(GetSysColorBrush(COLOR_BTNFACE));
+}
+
+// Children of a scrolled window stand where its scroll bars have moved them.
+void WindowPeer::Place(SIZE size)
+{
+    HWND parent = GetParent(Window);
+    const int left = Scaled(DesignedBounds.Left) - GetScrollPos(parent, SB_HORZ);
+    const int top = Scaled(DesignedBounds.Top) - GetScrollPos(parent, SB_VERT);
+    SetWindowPos(Window, nullptr, left, top, size.cx, size.cy, SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void WindowPeer::ApplyFont(const TFont &font)
+{
+    ShownFont = font;
+    SendMessageW(Window, WM_SETFONT, reinterpret_cast<WPARAM>(FontHandle()), TRUE);
+}
+
+HFONT WindowPeer::FontHandle() const { return FontFor(ShownFont, Dpi()); }
+
+std::string WindowPeer::WindowText() const
+{
+    std::wstring text(GetWindowTextLengthW(Window) + 1, L'\0');
+    text.resize(GetWindowTextW(Window, text.data(), static_cast<int>(text.size())));
+    return Narrow(text);
+}
+
+void WindowPeer::SetWindowText(std::string_view text) { SetWindowTextW(Window, Widen(text).c_str()); }
+
+void WindowPeer::SetSpokenName(std::string_view name)
+{
+    AccessibleName = Widen(name);
+    NotifyWinEvent(EVENT_OBJECT_NAMECHANGE, Window, OBJID_CLIENT, CHILDID_SELF);
+}
+
+void WindowPeer::SetSpokenDescription(std::string_view description)
+{
+    AccessibleDescription = Widen(description);
+    NotifyWinEvent(EVENT_OBJECT_DESCRIPTIONCHANGE, Window, OBJID_CLIENT, CHILDID_SELF);
+}
+
+HWND WindowOf(const TControl &control) { return dynamic_cast<const WindowPeer &>(control.Peer()).Handle(); }
+
+HWND CreateChildWindow(const TControl &control, const wchar_t *windowClass, DWORD style, DWORD extendedStyle)
+{
+    return CreateWindowExW(extendedStyle, windowClass, L"", WS_CHILD | style, 0, 0, 0, 0, WindowOf(*control.Parent()),
+                           nullptr, GetModuleHandleW(nullptr), nullptr);
+}
+
+void RegisterPeerClass(const wchar_t *name, HBRUSH background, HICON icon)
+{
+    WNDCLASSEXW windowClass{};
+    windowClass.cbSize = sizeof windowClass;
+    windowClass.lpfnWndProc = DefWindowProcW;
+    windowClass.hInstance = GetModuleHandleW(nullptr);
+    windowClass.hIcon = icon;
+    windowClass.hCursor = LoadCursorW(nullptr, MAKEINTRESOURCEW(32512)); // IDC_ARROW
+    windowClass.hbrBackground = background;
+    windowClass.lpszClassName = name;
+    if (!RegisterClassExW(&windowClass) && GetLastError() != ERROR_CLASS_ALREADY_EXISTS)
+        throw std::runtime_error("Windows did not register a window class");
+}

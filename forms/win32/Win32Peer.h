@@ -1,0 +1,111 @@
+#pragma once
+
+// The Win32 front-end's peers: each control is one window, which its peer
+// creates and destroys. What a window sends its parent about itself (a
+// click, a request for its colours or its drawing) goes back to the peer of
+// that window, so a container needs to know nothing of its children.
+
+#include "Peers.h"
+
+#include <windows.h>
+
+#include <optional>
+
+// What the front-end (and a Windows test) knows of any peer.
+class WindowPeer {
+public:
+    WindowPeer(const WindowPeer &) = delete;
+    WindowPeer &operator=(const WindowPeer &) = delete;
+
+    HWND Handle() const { return Window; }
+    // The peer of a window of this front-end, or null.
+    static WindowPeer *Of(HWND window);
+
+    // Places, sizes and fonts anew at the window's dots per inch.
+    virtual void Rescale() = 0;
+
+    // What assistive technology says for the window; empty: what it would anyway.
+    virtual std::wstring SpokenName() const { return AccessibleName; }
+    const std::wstring &SpokenDescription() const { return AccessibleDescription; }
+    // A static text names this control.
+    virtual void NamedBy(HWND) {}
+
+protected:
+    explicit WindowPeer(HWND window); // a window just created for this peer
+    virtual ~WindowPeer();
+
+    UINT Dpi() const { return GetDpiForWindow(Window); }
+    // A designed length in pixels at the window's dots per inch.
+    int Scaled(int length) const { return MulDiv(length, static_cast<int>(Dpi()), USER_DEFAULT_SCREEN_DPI); }
+    int Designed(int pixels) const { return MulDiv(pixels, USER_DEFAULT_SCREEN_DPI, static_cast<int>(Dpi())); }
+
+    // The window's messages. By default a window answers for its children and
+    // for assistive technology, and leaves the rest to its class.
+    virtual LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT Default(UINT message, WPARAM wParam, LPARAM lParam);
+    // A message this window sent its parent about itself; none: the parent's default.
+    virtual std::optional<LRESULT> Notified(UINT message, WPARAM wParam, LPARAM lParam);
+
+    // At the designed place, with a size in pixels.
+    void Place(SIZE size);
+    void ApplyFont(const TFont &font);
+    HFONT FontHandle() const;
+    std::string WindowText() const;
+    void SetWindowText(std::string_view text);
+    void SetSpokenName(std::string_view name);
+    void SetSpokenDescription(std::string_view description);
+
+    TBounds DesignedBounds;
+    TFont ShownFont;
+
+private:
+    static LRESULT CALLBACK Subclass(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR peer);
+
+    HWND Window;
+    std::wstring AccessibleName;
+    std::wstring AccessibleDescription;
+};
+
+// A control shown by one window.
+template <class Base>
+class Win32Peer : public Base, public WindowPeer {
+public:
+    using WindowPeer::WindowPeer;
+
+    TBounds Bounds() const override { return DesignedBounds; }
+    void SetBounds(const TBounds &bounds) override
+    {
+        DesignedBounds = bounds;
+        Place({Scaled(bounds.Width), Scaled(bounds.Height)});
+    }
+    std::string Text() const override { return WindowText(); }
+    void SetText(std::string_view text) override { SetWindowText(text); }
+    void SetFont(const TFont &font) override { ApplyFont(font); }
+    void SetAccessibleName(std::string_view name) override { SetSpokenName(name); }
+    void SetAccessibleDescription(std::string_view description) override { SetSpokenDescription(description); }
+    void Show() override { ShowWindow(Handle(), SW_SHOWNA); }
+    void Repaint() override { InvalidateRect(Handle(), nullptr, TRUE); }
+    void Rescale() override
+    {
+        SetFont(ShownFont);
+        SetBounds(DesignedBounds);
+    }
+};
+
+template <class Base = WinControlPeer>
+class Win32WinPeer : public Win32Peer<Base> {
+public:
+    using Win32Peer<Base>::Win32Peer;
+
+    void SetFocus() override { ::SetFocus(this->Handle()); }
+    bool Focused() const override { return GetFocus() == this->Handle(); }
+};
+
+// The window that shows a control.
+HWND WindowOf(const TControl &control);
+
+// A new child window for a control, in its parent's window, last in the tab order.
+HWND CreateChildWindow(const TControl &control, const wchar_t *windowClass, DWORD style, DWORD extendedStyle = 0);
+
+// Registers a window class of this front-end: its windows behave as their peers say.
+void RegisterPeerClass(const wchar_t *name, HBRUSH background, HICON icon = nullptr);

@@ -1,0 +1,74 @@
+#include "Utf16.h"
+#include "Win32Fonts.h"
+#include "Win32Peer.h"
+
+#include <commctrl.h>
+
+#include <vector>
+
+namespace {
+
+// The common controls' status bar at its designed place, with no size grip;
+// its parts are the panels, each a lowered bevel, the last to the bar's end.
+class Win32StatusBarPeer final : public Win32WinPeer<StatusBarPeer> {
+public:
+    explicit Win32StatusBarPeer(const TStatusBar &bar)
+        : Win32WinPeer(CreateChildWindow(bar, STATUSCLASSNAMEW, CCS_NOPARENTALIGN | CCS_NORESIZE | CCS_NODIVIDER))
+    {
+    }
+
+    // The bar keeps the system's status-bar font, not the form's.
+    void SetFont(const TFont &) override
+    {
+        SendMessageW(Handle(), WM_SETFONT, reinterpret_cast<WPARAM>(StatusBarFont(Dpi())), TRUE);
+    }
+
+    void SetPanels(std::span<const TStatusPanel> panels) override
+    {
+        Widths.clear();
+        for (const TStatusPanel &panel : panels)
+            Widths.push_back(panel.Width);
+        SetParts();
+        for (int index = 0; index < static_cast<int>(panels.size()); ++index)
+            SetPanelText(index, panels[index].Text);
+    }
+
+    std::string PanelText(int index) const override
+    {
+        const auto length = LOWORD(SendMessageW(Handle(), SB_GETTEXTLENGTHW, index, 0));
+        std::wstring text(length + 1, L'\0');
+        SendMessageW(Handle(), SB_GETTEXTW, index, reinterpret_cast<LPARAM>(text.data()));
+        text.resize(length);
+        return Narrow(text);
+    }
+
+    void SetPanelText(int index, std::string_view text) override
+    {
+        SendMessageW(Handle(), SB_SETTEXTW, index, reinterpret_cast<LPARAM>(Widen(text).c_str()));
+    }
+
+    void Rescale() override
+    {
+        Win32WinPeer::Rescale();
+        SetParts();
+    }
+
+private:
+    // Each part's right edge; the last one's is the bar's end.
+    void SetParts()
+    {
+        std::vector<int> edges;
+        int right = 0;
+        for (const int width : Widths)
+            edges.push_back(Scaled(right += width));
+        if (!edges.empty())
+            edges.back() = -1;
+        SendMessageW(Handle(), SB_SETPARTS, edges.size(), reinterpret_cast<LPARAM>(edges.data()));
+    }
+
+    std::vector<int> Widths;
+};
+
+} // namespace
+
+std::unique_ptr<StatusBarPeer> CreatePeer(TStatusBar &bar) { return std::make_unique<Win32StatusBarPeer>(bar); }
