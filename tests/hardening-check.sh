@@ -5,14 +5,22 @@
 # compile time, and the program makes none (its memcpy and memmove come from
 # std::string and Qt with run-time sizes), so hardening-check would report it
 # unprotected whatever the flags; instead every object's compile command must
-# carry _FORTIFY_SOURCE=2. Control-flow protection is not part of bookworm's
-# default hardening: Debian's own start-up objects lack its note.
+# carry _FORTIFY_SOURCE=2. Control-flow protection: Debian's own start-up
+# objects (12 and 13 alike) lack its note, so no program can show it; every
+# compile command must carry -fcf-protection instead. Branch protection is AArch64's, yet Debian 13's
+# hardening-check asks every architecture for it.
 set -eu
 program=$1
 compile_commands=$2
 
-hardening-check --nofortify --nocfprotection "$program"
-if grep '"command"' "$compile_commands" | grep -v -e '-D_FORTIFY_SOURCE=2'; then
-    echo "compiled without -D_FORTIFY_SOURCE=2" >&2
-    exit 1
+skip="--nofortify --nocfprotection"
+if hardening-check --help | grep -q -e --nobranchprotection; then
+    skip="$skip --nobranchprotection"
 fi
+hardening-check $skip "$program"
+for flag in -D_FORTIFY_SOURCE=2 -fcf-protection; do
+    if grep '"command"' "$compile_commands" | grep -v -e "$flag"; then
+        echo "compiled without $flag" >&2
+        exit 1
+    fi
+done
