@@ -30,20 +30,22 @@ def window():
     sys.exit('the program did not appear on the accessibility bus')
 
 
-seen = {(node.getRoleName(), node.name, text_of(node)) for node in nodes(window())}
+# Roles by their constants: their spoken names differ between AT-SPI versions
+# (a push button is "push button" in Debian 12, "button" in Debian 13).
+seen = {(node.getRole(), node.name, text_of(node)) for node in nodes(window())}
 expected = [
-    ('frame', 'Trinärzahlen', ''),
-    ('push button', 'Stelle 7, Ziffer 1', ''),
-    ('push button', 'Stelle 0, Ziffer 0', ''),
-    ('push button', 'Wiederholen', ''),
-    ('text', 'Aktueller Trinärwert dezimal konvertiert', '2187'),
-    ('text', 'Gesamtwert Trinärzahl dezimal konvertiert', '2187'),
-    ('label', '2 Tausend 187', ''),
-    ('label', 'Aktuelle Trinärwert Position ', ''),
-    ('label', 'Gesamtwert der Trinärzahl im Dezimalformat', ''),
-    ('label', 'Trinärzahlensystem', ''),
-    ('label', '21.1.2025', ''),
-    ('label', '1', ''),
+    (pyatspi.ROLE_FRAME, 'Trinärzahlen', ''),
+    (pyatspi.ROLE_PUSH_BUTTON, 'Stelle 7, Ziffer 1', ''),
+    (pyatspi.ROLE_PUSH_BUTTON, 'Stelle 0, Ziffer 0', ''),
+    (pyatspi.ROLE_PUSH_BUTTON, 'Wiederholen', ''),
+    (pyatspi.ROLE_TEXT, 'Aktueller Trinärwert dezimal konvertiert', '2187'),
+    (pyatspi.ROLE_TEXT, 'Gesamtwert Trinärzahl dezimal konvertiert', '2187'),
+    (pyatspi.ROLE_LABEL, '2 Tausend 187', ''),
+    (pyatspi.ROLE_LABEL, 'Aktuelle Trinärwert Position ', ''),
+    (pyatspi.ROLE_LABEL, 'Gesamtwert der Trinärzahl im Dezimalformat', ''),
+    (pyatspi.ROLE_LABEL, 'Trinärzahlensystem', ''),
+    (pyatspi.ROLE_LABEL, '21.1.2025', ''),
+    (pyatspi.ROLE_LABEL, '1', ''),
 ]
 missing = [item for item in expected if item not in seen]
 for item in missing:
