@@ -8,6 +8,10 @@
 
 namespace {
 
+// oleacc's import library has IID_IAccessible as a function's import: the
+// identifier comes from the interface's declaration instead.
+const IID &AccessibleInterface = __uuidof(IAccessible);
+
 bool IsSelf(const VARIANT &child) { return child.vt == VT_I4 && child.lVal == CHILDID_SELF; }
 
 // The standard object of a window, with the window's spoken name and
@@ -21,8 +25,8 @@ public:
     {
         if (!object)
             return E_POINTER;
-        if (IsEqualIID(requested, IID_IUnknown) || IsEqualIID(requested, IID_IDispatch) ||
-            IsEqualIID(requested, IID_IAccessible)) {
+        if (IsEqualIID(requested, __uuidof(IUnknown)) || IsEqualIID(requested, __uuidof(IDispatch)) ||
+            IsEqualIID(requested, AccessibleInterface)) {
             *object = static_cast<IAccessible *>(this);
             AddRef();
             return S_OK;
@@ -157,10 +161,11 @@ private:
 LRESULT AccessibleObjectWithSpokenNames(HWND window, WPARAM objectRequest)
 {
     IAccessible *standard = nullptr;
-    if (FAILED(CreateStdAccessibleObject(window, OBJID_CLIENT, IID_IAccessible, reinterpret_cast<void **>(&standard))))
+    if (FAILED(
+            CreateStdAccessibleObject(window, OBJID_CLIENT, AccessibleInterface, reinterpret_cast<void **>(&standard))))
         return 0;
     auto *spoken = new SpokenNamesAccessible(window, standard);
-    const LRESULT answer = LresultFromObject(IID_IAccessible, objectRequest, spoken);
+    const LRESULT answer = LresultFromObject(AccessibleInterface, objectRequest, spoken);
     spoken->Release();
     return answer;
 }

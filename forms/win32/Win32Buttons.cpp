@@ -59,7 +59,8 @@ private:
     TButton &Button;
 };
 
-// The focused button shows itself as the one that Enter clicks.
+// The focused button shows itself as the one that Enter clicks, whatever
+// else sets its style: the dialog keys make none the default button.
 class PushButtonPeer final : public ButtonPeer<WinControlPeer> {
 public:
     explicit PushButtonPeer(TButton &button) : ButtonPeer(button, BS_PUSHBUTTON) {}
@@ -67,9 +68,11 @@ public:
 private:
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
     {
+        if (message == BM_SETSTYLE)
+            wParam = (wParam & ~BS_TYPEMASK) | (GetFocus() == Handle() ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON);
         const LRESULT result = ButtonPeer::WindowProc(message, wParam, lParam);
         if (message == WM_SETFOCUS || message == WM_KILLFOCUS)
-            SendMessageW(Handle(), BM_SETSTYLE, message == WM_SETFOCUS ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON, TRUE);
+            SendMessageW(Handle(), BM_SETSTYLE, 0, TRUE);
         return result;
     }
 };
