@@ -128,7 +128,7 @@ HWND WindowOf(const TControl &control) { return dynamic_cast<const WindowPeer &>
 
 HWND CreateChildWindow(const TControl &control, const wchar_t *windowClass, DWORD style, DWORD extendedStyle)
 {
-    return CreateWindowExW(extendedStyle, windowClass, L"", WS_CHILD | style, 0, 0, 0, 0, WindowOf(*control.Parent()),
+    return CreateWindowExW(extendedStyle, windowClass, L"", WS_CHILD | WS_CLIPSIBLINGS | style, 0, 0, 0, 0, WindowOf(*control.Parent()),
                            nullptr, GetModuleHandleW(nullptr), nullptr);
 }
 

@@ -104,7 +104,8 @@ public:
 // The window that shows a control.
 HWND WindowOf(const TControl &control);
 
-// A new child window for a control, in its parent's window, last in the tab order.
+// A new child window for a control, in its parent's window, last in the tab
+// order. Where a text grows into a sibling, the one created first stays on top.
 HWND CreateChildWindow(const TControl &control, const wchar_t *windowClass, DWORD style, DWORD extendedStyle = 0);
 
 // Registers a window class of this front-end: its windows behave as their peers say.
