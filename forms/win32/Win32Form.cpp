@@ -106,13 +106,18 @@ private:
         return Win32WinPeer::WindowProc(message, wParam, lParam);
     }
 
-    // The control that had the focus when the window was last active, or at first the first tab stop.
+    // The control that had the focus when the window was last active, or at
+    // first the first tab stop; an edit field with its text selected, as the
+    // Tab key leaves it.
     void RestoreFocus()
     {
         if (!LastFocus || !IsChild(Handle(), LastFocus))
             LastFocus = GetNextDlgTabItem(Handle(), nullptr, FALSE);
-        if (LastFocus)
-            ::SetFocus(LastFocus);
+        if (!LastFocus)
+            return;
+        ::SetFocus(LastFocus);
+        if (SendMessageW(LastFocus, WM_GETDLGCODE, 0, 0) & DLGC_HASSETSEL)
+            SendMessageW(LastFocus, EM_SETSEL, 0, -1);
     }
 
     void UpdateScrollBars()
