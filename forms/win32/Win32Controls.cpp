@@ -1,22 +1,12 @@
+#include "Utf16.h"
 #include "Win32Colours.h"
 #include "Win32Fonts.h"
 #include "Win32Peer.h"
-
-#include "Utf16.h"
 
 namespace {
 
 constexpr wchar_t PanelClass[] = L"TPanel";
 constexpr wchar_t ShapeClass[] = L"TShape";
-
-// A container's background, where no child covers it.
-bool EraseToFace(WPARAM context, HWND window)
-{
-    RECT client;
-    GetClientRect(window, &client);
-    FillRect(reinterpret_cast<HDC>(context), &client, GetSysColorBrush(COLOR_BTNFACE));
-    return true;
-}
 
 class PanelPeer final : public Win32WinPeer<> {
 public:
@@ -55,9 +45,12 @@ public:
 private:
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
     {
-        if (message == WM_ERASEBKGND)
-            return EraseToFace(wParam, Handle());
-        return Win32WinPeer::WindowProc(message, wParam, lParam);
+        if (message != WM_ERASEBKGND)
+            return Win32WinPeer::WindowProc(message, wParam, lParam);
+        RECT client;
+        GetClientRect(Handle(), &client);
+        FillRect(reinterpret_cast<HDC>(wParam), &client, GetSysColorBrush(COLOR_BTNFACE));
+        return TRUE;
     }
 };
 
