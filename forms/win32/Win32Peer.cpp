@@ -128,8 +128,8 @@ HWND WindowOf(const TControl &control) { return dynamic_cast<const WindowPeer &>
 
 HWND CreateChildWindow(const TControl &control, const wchar_t *windowClass, DWORD style, DWORD extendedStyle)
 {
-    return CreateWindowExW(extendedStyle, windowClass, L"", WS_CHILD | WS_CLIPSIBLINGS | style, 0, 0, 0, 0, WindowOf(*control.Parent()),
-                           nullptr, GetModuleHandleW(nullptr), nullptr);
+    return CreateWindowExW(extendedStyle, windowClass, L"", WS_CHILD | WS_CLIPSIBLINGS | style, 0, 0, 0, 0,
+                           WindowOf(*control.Parent()), nullptr, GetModuleHandleW(nullptr), nullptr);
 }
 
 void RegisterPeerClass(const wchar_t *name, HBRUSH background, HICON icon)
