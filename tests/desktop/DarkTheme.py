@@ -52,8 +52,13 @@ def main(program):
             if 'libqgtk3.so' not in maps.read():
                 sys.exit("Qt's GTK 3 platform theme did not load: the test would prove nothing")
         left, top = ClientOrigin(connection, window)
-        shown = lambda: ScreenPixels(connection).At(left + 650, top + 390) != (0, 0, 0) and ScreenPixels(connection)
-        pixels = Until(shown)
+
+        def Painted():
+            pixels = ScreenPixels(connection)
+            return pixels if pixels.At(left + 650, top + 390) != (0, 0, 0) else None
+        pixels = Until(Painted)
+        if not pixels:
+            sys.exit('the window was not painted')
 
         failures = []
         for name, (x, y), expected in SURFACES:
