@@ -64,7 +64,7 @@ TStaticText::TStaticText(TWinControl &parent, std::string name) : TWinControl(&p
     Attach(CreatePeer(*this));
 }
 
-void TStaticText::SetFocusControl(TControl &control)
+void TStaticText::SetFocusControl(const TControl &control)
 {
     static_cast<StaticTextPeer &>(Peer()).SetFocusControl(control.Peer());
 }

@@ -15,5 +15,5 @@ public:
     TStaticText(TWinControl &parent, std::string name);
 
     // The control this text names, for assistive technology.
-    void SetFocusControl(TControl &control);
+    void SetFocusControl(const TControl &control);
 };

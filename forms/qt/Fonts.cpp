@@ -29,8 +29,8 @@ constexpr bool DesignFacesInstalled = false;
 
 QString InstalledFace(std::string_view family)
 {
-    const auto *face = std::find_if(std::begin(DesignFaces), std::end(DesignFaces),
-                                    [family](const DesignFace &known) { return known.Design == family; });
+    const auto *face =
+        std::ranges::find_if(DesignFaces, [family](const DesignFace &known) { return known.Design == family; });
     if (!DesignFacesInstalled && face != std::end(DesignFaces))
         return QString::fromLatin1(face->StandIn);
     return QString::fromUtf8(family.data(), static_cast<qsizetype>(family.size()));

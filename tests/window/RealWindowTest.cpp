@@ -17,10 +17,12 @@ namespace {
 void PointerClick(const TControl *control, int clicks = 1)
 {
     QWidget *widget = WidgetFor(control);
-    const QPoint target = widget->mapToGlobal(widget->rect().center());
-    const int status = QProcess::execute(QStringLiteral("xdotool"),
-                                         {"mousemove", QString::number(target.x()), QString::number(target.y()),
-                                          "click", "--repeat", QString::number(clicks), "--delay", "60", "1"});
+    // The X pointer moves in the screen's pixels, Qt's positions are scaled.
+    const QPointF target = QPointF(widget->mapToGlobal(widget->rect().center())) * widget->devicePixelRatio();
+    const int status =
+        QProcess::execute(QStringLiteral("xdotool"),
+                          {"mousemove", QString::number(qRound(target.x())), QString::number(qRound(target.y())),
+                           "click", "--repeat", QString::number(clicks), "--delay", "60", "1"});
     QCOMPARE(status, 0);
 }
 
@@ -136,11 +138,14 @@ private Q_SLOTS:
         QCOMPARE(colours.first(), Rgb(clAqua));             // position 29
     }
 
+    // Alone too, at any scale factor: the two longest texts are set first.
     void textsFitTheirControls()
     {
+        PointerClick(Form1->RetryBitBtn);
+        PointerClick(DigitButtons[29]);
         PointerClick(DigitButtons[28]);
         QTRY_COMPARE(Text(Form1->TotalLabel),
-                     QStringLiteral("91 Billionen 507 Milliarden 169 Millionen 819 Tausend 851"));
+                     QStringLiteral("91 Billionen 507 Milliarden 169 Millionen 819 Tausend 844"));
 
         for (QLabel *label : Window()->findChildren<QLabel *>()) {
             const QString name = label->objectName() + " \"" + label->text() + "\"";
