@@ -1,0 +1,59 @@
+#pragma once
+
+// The Windows window tests: the program's window as the program starts it,
+// its message loop running on the main thread, and the tests on a second
+// thread. They give the window real input (SendInput) and read what it
+// shows on the GUI thread, between two of its messages.
+
+#include "DigitRow.h"
+#include "TForm1.h"
+#include "Win32Peer.h"
+
+#include <windows.h>
+
+#include <functional>
+#include <initializer_list>
+#include <map>
+#include <string>
+#include <type_traits>
+#include <vector>
+
+// Runs on the GUI thread while its loop waits for the next message.
+void RunOnGuiThread(const std::function<void()> &work);
+
+template <class Read>
+std::invoke_result_t<Read> OnGuiThread(Read read)
+{
+    std::invoke_result_t<Read> result{};
+    RunOnGuiThread([&] { result = read(); });
+    return result;
+}
+
+HWND FormWindow();
+
+// Waits until the GUI thread has handled all input and painted.
+void Settle();
+
+// The mouse at the middle of the control's window, as the screen shows it.
+void Click(const TControl &control);
+void DoubleClick(const TControl &control);
+void ClickDigit(int position);
+void ClickDigits(const std::vector<int> &positions);
+void ClickReset();
+
+// A key, pressed while the modifiers are held down.
+void PressKey(WORD key, std::initializer_list<WORD> modifiers = {});
+void Type(std::wstring_view text);
+
+HWND FocusedWindow();
+std::string TextOf(const TControl &control);
+std::string PanelText(int index);
+
+// What the loop returned once it has ended; false while it runs.
+bool LoopEnded(int &result);
+// Waits up to a few seconds for the program's loop to end.
+bool WaitForLoopEnd(int &result);
+
+// Expects every position to show its digit, 0 unless given: the indicator's
+// brush and its pixels on screen in the digit's colour, the label the digit.
+void ExpectDigitsShown(const std::map<int, int> &digits);
