@@ -35,6 +35,10 @@ TEST_F(MouseTest, StartsAtZero)
     wchar_t title[64]{};
     GetWindowTextW(FormWindow(), title, 64);
     EXPECT_STREQ(title, L"Trinärzahlen");
+    RECT frame;
+    GetWindowRect(FormWindow(), &frame);
+    EXPECT_EQ((std::vector<LONG>{frame.left, frame.top, frame.right - frame.left, frame.bottom - frame.top}),
+              (std::vector<LONG>{174, 203, 1328, 511}));
     ExpectResultTexts("0", "0", "0", "0");
     ExpectStatusPanels("0", "", "");
     ExpectDigitsShown({});
@@ -96,6 +100,32 @@ TEST_F(MouseTest, ClickSequencesShowDigitsPlaceValueAndTotal)
         ExpectStatusPanels(sequence.PositionPanel, sequence.PlaceValue, sequence.Total);
         ClickReset();
     }
+}
+
+RECT ShownRect(const TControl &control)
+{
+    return OnGuiThread([&] {
+        RECT shown;
+        GetWindowRect(WindowOf(control), &shown);
+        return shown;
+    });
+}
+
+// Courier New at -19 sets 11 pixels a character: the longest texts still end
+// inside their group box, and the labels shrink back on reset.
+TEST_F(MouseTest, ScaleWordLabelsFitTheirText)
+{
+    const auto expectFit = [](const TLabel &label) {
+        const RECT shown = ShownRect(label);
+        EXPECT_EQ(shown.right - shown.left, 11 * static_cast<LONG>(TextOf(label).size())) << label.Name();
+        EXPECT_LT(shown.right, ShownRect(*Form1->GroupBox1).right) << label.Name();
+    };
+    ClickDigits(EveryPositionTwice());
+    expectFit(*Form1->CurrentLabel);
+    expectFit(*Form1->TotalLabel);
+    ClickReset();
+    expectFit(*Form1->CurrentLabel);
+    expectFit(*Form1->TotalLabel);
 }
 
 TEST_F(MouseTest, ResetClearsAllButTheStatusBar)
