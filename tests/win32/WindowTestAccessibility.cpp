@@ -133,10 +133,7 @@ TEST_F(AccessibilityTest, AClickTellsOfTheButtonsNewName)
 TEST(AccessibilityClose, CloseBoxEndsTheProgram)
 {
     PostMessageW(FormWindow(), WM_SYSCOMMAND, SC_CLOSE, 0);
-    int result = -1;
-    ASSERT_TRUE(WaitForLoopEnd(result));
-    EXPECT_EQ(result, 0);
-    EXPECT_FALSE(IsWindow(FormWindow()));
+    ExpectProgramEnds();
 }
 
 } // namespace

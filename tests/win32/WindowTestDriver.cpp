@@ -248,15 +248,11 @@ std::string PanelText(int index)
     return OnGuiThread([=] { return Form1->StatusBar1->PanelText(index); });
 }
 
-bool LoopEnded(int &result)
+void ExpectProgramEnds()
 {
-    result = Result;
-    return Ended;
-}
-
-bool WaitForLoopEnd(int &result)
-{
-    return Eventually([&] { return LoopEnded(result); });
+    ASSERT_TRUE(Eventually([] { return Ended.load(); })) << "the program's loop still runs";
+    EXPECT_EQ(Result, 0);
+    EXPECT_FALSE(IsWindow(Form));
 }
 
 void ExpectDigitsShown(const std::map<int, int> &digits)

@@ -49,10 +49,9 @@ HWND FocusedWindow();
 std::string TextOf(const TControl &control);
 std::string PanelText(int index);
 
-// What the loop returned once it has ended; false while it runs.
-bool LoopEnded(int &result);
-// Waits up to a few seconds for the program's loop to end.
-bool WaitForLoopEnd(int &result);
+// Expects the program's loop to end within a few seconds, with status 0,
+// and its window to be gone.
+void ExpectProgramEnds();
 
 // Expects every position to show its digit, 0 unless given: the indicator's
 // brush and its pixels on screen in the digit's colour, the label the digit.

@@ -28,7 +28,7 @@ std::vector<const TControl *> TabCycle()
 std::string ControlShownBy(HWND window)
 {
     for (const TControl *control : TabCycle())
-        if (OnGuiThread([&] { return WindowOf(*control); }) == window)
+        if (WindowOf(*control) == window)
             return control->Name();
     return window ? "another window" : "no window";
 }
@@ -106,10 +106,7 @@ TEST_F(KeyboardTest, AltWResetsWhereverTheFocusIs)
 TEST(KeyboardClose, AltCEndsTheProgram)
 {
     PressKey('C', {VK_MENU});
-    int result = -1;
-    ASSERT_TRUE(WaitForLoopEnd(result));
-    EXPECT_EQ(result, 0);
-    EXPECT_FALSE(IsWindow(FormWindow()));
+    ExpectProgramEnds();
 }
 
 } // namespace

@@ -173,10 +173,7 @@ TEST_F(MouseTest, TypedTextStaysUntilTheNextClickAndChangesNothingElse)
 TEST(MouseClose, SchliessenEndsTheProgram)
 {
     Click(*Form1->CloseBitBtn);
-    int result = -1;
-    ASSERT_TRUE(WaitForLoopEnd(result));
-    EXPECT_EQ(result, 0);
-    EXPECT_FALSE(IsWindow(FormWindow()));
+    ExpectProgramEnds();
 }
 
 } // namespace
