@@ -92,21 +92,26 @@ POINT MiddleOf(const TControl &control)
     });
 }
 
-// Clicks one after the other land on either side of the middle, farther apart
-// than the double-click rectangle is wide: Windows never takes two of them
-// for a double click.
-void ClickAt(const TControl &control, int clicks)
+void ClickTimes(POINT at, int clicks)
 {
-    static bool right;
-    right = !right;
-    POINT at = MiddleOf(control);
-    at.x += (right ? 1 : -1) * GetSystemMetrics(SM_CXDOUBLECLK);
     std::vector<INPUT> inputs{MouseInput(MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE, at)};
     for (int click = 0; click < clicks; ++click) {
         inputs.push_back(MouseInput(MOUSEEVENTF_LEFTDOWN));
         inputs.push_back(MouseInput(MOUSEEVENTF_LEFTUP));
     }
     Send(inputs);
+}
+
+// Clicks one after the other land on either side of the middle, farther apart
+// than the double-click rectangle is wide: Windows never takes two of them
+// for a double click.
+void ClickTimes(const TControl &control, int clicks)
+{
+    static bool right;
+    right = !right;
+    POINT at = MiddleOf(control);
+    at.x += (right ? 1 : -1) * GetSystemMetrics(SM_CXDOUBLECLK);
+    ClickTimes(at, clicks);
 }
 
 COLORREF PixelAtMiddle(const TControl &control)
@@ -126,6 +131,8 @@ COLORREF PixelAtMiddle(const TControl &control)
 std::string ColourName(TColor colour)
 {
     switch (colour) {
+    case CLR_INVALID:
+        return "none: not on screen";
     case clGray:
         return "grey";
     case clAqua:
@@ -195,8 +202,9 @@ void Settle()
         ADD_FAILURE() << "the window did not settle";
 }
 
-void Click(const TControl &control) { ClickAt(control, 1); }
-void DoubleClick(const TControl &control) { ClickAt(control, 2); }
+void Click(POINT at) { ClickTimes(at, 1); }
+void Click(const TControl &control) { ClickTimes(control, 1); }
+void DoubleClick(const TControl &control) { ClickTimes(control, 2); }
 void ClickDigit(int position) { Click(*DigitButtons.at(position)); }
 
 void ClickDigits(const std::vector<int> &positions)

@@ -34,7 +34,9 @@ HWND FormWindow();
 // Waits until the GUI thread has handled all input and painted.
 void Settle();
 
-// The mouse at the middle of the control's window, as the screen shows it.
+// The mouse at a point of the screen, or at the middle of the control's
+// window as the screen shows it.
+void Click(POINT at);
 void Click(const TControl &control);
 void DoubleClick(const TControl &control);
 void ClickDigit(int position);
