@@ -85,11 +85,14 @@ INPUT KeyInput(WORD key, DWORD flags = 0)
 
 POINT MiddleOf(const TControl &control)
 {
-    return OnGuiThread([&] {
-        RECT shown;
-        GetWindowRect(WindowOf(control), &shown);
-        return POINT{(shown.left + shown.right) / 2, (shown.top + shown.bottom) / 2};
-    });
+    const RECT shown = ShownRect(control);
+    return {(shown.left + shown.right) / 2, (shown.top + shown.bottom) / 2};
+}
+
+std::string ColourNameOfDigit(int digit)
+{
+    constexpr TColor colours[] = {clGray, clAqua, clLime};
+    return ColourName(colours[digit]);
 }
 
 void ClickTimes(POINT at, int clicks)
@@ -112,42 +115,6 @@ void ClickTimes(const TControl &control, int clicks)
     POINT at = MiddleOf(control);
     at.x += (right ? 1 : -1) * GetSystemMetrics(SM_CXDOUBLECLK);
     ClickTimes(at, clicks);
-}
-
-COLORREF PixelAtMiddle(const TControl &control)
-{
-    return OnGuiThread([&] {
-        HWND window = WindowOf(control);
-        RECT client;
-        GetClientRect(window, &client);
-        HDC context = GetDC(window);
-        const COLORREF pixel = GetPixel(context, client.right / 2, client.bottom / 2);
-        ReleaseDC(window, context);
-        return pixel;
-    });
-}
-
-// A digit's colour by its name, any other as its RGB triple.
-std::string ColourName(TColor colour)
-{
-    switch (colour) {
-    case CLR_INVALID:
-        return "none: not on screen";
-    case clGray:
-        return "grey";
-    case clAqua:
-        return "aqua";
-    case clLime:
-        return "lime";
-    }
-    return "RGB(" + std::to_string(RedOf(colour)) + ", " + std::to_string(GreenOf(colour)) + ", " +
-           std::to_string(BlueOf(colour)) + ")";
-}
-
-std::string ColourNameOfDigit(int digit)
-{
-    constexpr TColor colours[] = {clGray, clAqua, clLime};
-    return ColourName(colours[digit]);
 }
 
 // Once the window is shown and active; then the tests, and the window
@@ -246,6 +213,14 @@ HWND FocusedWindow()
     return OnGuiThread([] { return GetFocus(); });
 }
 
+std::vector<int> EveryPositionTwice()
+{
+    std::vector<int> clicks;
+    for (int p = 0; p < PositionCount; ++p)
+        clicks.insert(clicks.end(), {p, p});
+    return clicks;
+}
+
 std::string TextOf(const TControl &control)
 {
     return OnGuiThread([&] { return control.Caption(); });
@@ -263,6 +238,58 @@ void ExpectProgramEnds()
     EXPECT_FALSE(IsWindow(Form));
 }
 
+RECT ShownRect(const TControl &control)
+{
+    return OnGuiThread([&] {
+        RECT shown;
+        GetWindowRect(WindowOf(control), &shown);
+        return shown;
+    });
+}
+
+TColor ShownColour(const TControl &control, POINT at)
+{
+    return OnGuiThread([&] {
+        HWND window = WindowOf(control);
+        HDC context = GetDC(window);
+        const COLORREF pixel = GetPixel(context, at.x, at.y);
+        ReleaseDC(window, context);
+        return pixel;
+    });
+}
+
+std::string ColourName(TColor colour)
+{
+    switch (colour) {
+    case CLR_INVALID:
+        return "none: not on screen";
+    case clGray:
+        return "grey";
+    case clAqua:
+        return "aqua";
+    case clLime:
+        return "lime";
+    }
+    return "RGB(" + std::to_string(RedOf(colour)) + ", " + std::to_string(GreenOf(colour)) + ", " +
+           std::to_string(BlueOf(colour)) + ")";
+}
+
+void ExpectResultTexts(const std::string &placeValue, const std::string &currentLabel, const std::string &total,
+                       const std::string &totalLabel)
+{
+    EXPECT_EQ(TextOf(*Form1->PositionEdit), placeValue);
+    EXPECT_EQ(TextOf(*Form1->CurrentLabel), currentLabel);
+    EXPECT_EQ(TextOf(*Form1->ValueEdit), total);
+    EXPECT_EQ(TextOf(*Form1->TotalLabel), totalLabel);
+}
+
+void ExpectStatusPanels(const std::string &position, const std::string &placeValue, const std::string &total)
+{
+    EXPECT_EQ(PanelText(1), position);
+    EXPECT_EQ(PanelText(3), placeValue);
+    EXPECT_EQ(PanelText(5), total);
+}
+
 void ExpectDigitsShown(const std::map<int, int> &digits)
 {
     for (int p = 0; p < PositionCount; ++p) {
@@ -271,7 +298,10 @@ void ExpectDigitsShown(const std::map<int, int> &digits)
         const TShape &indicator = *DigitShapes[p];
         EXPECT_EQ(ColourName(OnGuiThread([&] { return indicator.BrushColor(); })), ColourNameOfDigit(digit))
             << "indicator " << p;
-        EXPECT_EQ(ColourName(PixelAtMiddle(indicator)), ColourNameOfDigit(digit)) << "indicator " << p << " on screen";
+        const RECT shown = ShownRect(indicator);
+        const POINT middle{(shown.right - shown.left) / 2, (shown.bottom - shown.top) / 2};
+        EXPECT_EQ(ColourName(ShownColour(indicator, middle)), ColourNameOfDigit(digit))
+            << "indicator " << p << " on screen";
         EXPECT_EQ(TextOf(*DigitLabels[p]), std::to_string(digit)) << "digit label " << p;
     }
 }

@@ -47,13 +47,27 @@ void ClickReset();
 void PressKey(WORD key, std::initializer_list<WORD> modifiers = {});
 void Type(std::wstring_view text);
 
+// Every position clicked twice: each digit 2, the largest total.
+std::vector<int> EveryPositionTwice();
+
 HWND FocusedWindow();
 std::string TextOf(const TControl &control);
 std::string PanelText(int index);
+// The control's window on the screen.
+RECT ShownRect(const TControl &control);
+// The colour on the screen at a point of the control's client area.
+TColor ShownColour(const TControl &control, POINT at);
+// A digit's colour by its name, any other by its RGB triple.
+std::string ColourName(TColor colour);
 
 // Expects the program's loop to end within a few seconds, with status 0,
 // and its window to be gone.
 void ExpectProgramEnds();
+
+// Expects the edit fields and labels, and the status panels of the last click, to read so.
+void ExpectResultTexts(const std::string &placeValue, const std::string &currentLabel, const std::string &total,
+                       const std::string &totalLabel);
+void ExpectStatusPanels(const std::string &position, const std::string &placeValue, const std::string &total);
 
 // Expects every position to show its digit, 0 unless given: the indicator's
 // brush and its pixels on screen in the digit's colour, the label the digit.
