@@ -129,7 +129,8 @@ TEST_F(AccessibilityTest, AClickTellsOfTheButtonsNewName)
     EXPECT_EQ(RenamedWindow, button);
 }
 
-// Last: it ends the program, as the close box in the title bar does.
+// Last: it ends the program. The close box's command, posted: under Xvfb,
+// with no window manager, Wine shows no title bar to click.
 TEST(AccessibilityClose, CloseBoxEndsTheProgram)
 {
     PostMessageW(FormWindow(), WM_SYSCOMMAND, SC_CLOSE, 0);
