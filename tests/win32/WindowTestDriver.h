@@ -34,8 +34,9 @@ HWND FormWindow();
 // Waits until the GUI thread has handled all input and painted.
 void Settle();
 
-// The mouse at a point of the screen, or at the middle of the control's
-// window as the screen shows it.
+// The mouse at a point of the screen, or at a control's window where the
+// screen shows it: beside its middle, to the left and right in turn, so that
+// two clicks are never a double click.
 void Click(POINT at);
 void Click(const TControl &control);
 void DoubleClick(const TControl &control);
@@ -43,7 +44,7 @@ void ClickDigit(int position);
 void ClickDigits(const std::vector<int> &positions);
 void ClickReset();
 
-// A key, pressed while the modifiers are held down.
+// A key, pressed while the modifiers are held down; characters, typed.
 void PressKey(WORD key, std::initializer_list<WORD> modifiers = {});
 void Type(std::wstring_view text);
 
@@ -64,7 +65,8 @@ std::string ColourName(TColor colour);
 // and its window to be gone.
 void ExpectProgramEnds();
 
-// Expects the edit fields and labels, and the status panels of the last click, to read so.
+// Expects PositionEdit, CurrentLabel, ValueEdit and TotalLabel to read so,
+// and status panels 1, 3 and 5.
 void ExpectResultTexts(const std::string &placeValue, const std::string &currentLabel, const std::string &total,
                        const std::string &totalLabel);
 void ExpectStatusPanels(const std::string &position, const std::string &placeValue, const std::string &total);
