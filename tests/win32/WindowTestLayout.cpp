@@ -7,6 +7,8 @@
 #include <commctrl.h>
 #include <gtest/gtest.h>
 
+#include <utility>
+
 namespace {
 
 // Each case leaves the register at zero.
@@ -102,6 +104,35 @@ TEST_F(LayoutTest, LegendShowsEachDigitUnderItsColour)
         EXPECT_EQ(ColourName(ShownColour(*entry.Shape, {32, 8})), entry.Colour) << entry.Shape->Name();
         EXPECT_EQ(TextOf(*entry.Digit), entry.Text) << entry.Digit->Name();
     }
+}
+
+// Whether any pixel of the control's client area has the colour.
+bool ShowsColour(const TControl &control, TColor colour)
+{
+    return OnGuiThread([&] {
+        HWND window = WindowOf(control);
+        RECT client;
+        GetClientRect(window, &client);
+        HDC context = GetDC(window);
+        bool found = false;
+        for (int y = 0; y < client.bottom && !found; ++y)
+            for (int x = 0; x < client.right && !found; ++x)
+                found = GetPixel(context, x, y) == colour;
+        ReleaseDC(window, context);
+        return found;
+    });
+}
+
+TEST_F(LayoutTest, TextsShowInTheirDesignedColours)
+{
+    for (const TLabel *digit : DigitLabels)
+        EXPECT_TRUE(ShowsColour(*digit, clGreen)) << digit->Name();
+    const std::pair<const TControl *, TColor> texts[] = {
+        {Form1->CurrentLabel, clNavy},  {Form1->TotalLabel, clRed},   {Form1->StaticText6, clMaroon},
+        {Form1->StaticText11, clGreen}, {Form1->StaticText12, clRed},
+    };
+    for (const auto &[text, colour] : texts)
+        EXPECT_TRUE(ShowsColour(*text, colour)) << text->Name() << " in " << ColourName(colour);
 }
 
 // Courier New at -19 sets 11 pixels a character: the longest texts still end
