@@ -1,9 +1,12 @@
 // Whole-process start on an X server: from spawning a program to the first
 // pixels its window receives (the DAMAGE extension reports them), and its
-// memory once settled. Two programs run alternately, A B A B ..., so that the
-// machine's drift falls on both alike.
+// memory once settled. Each program and its floor run alternately, A B A B
+// ..., and with a second pair A B C D A B C D ..., so that the machine's drift
+// falls on all alike. A Windows program (PROGRAM.exe) starts through Wine's
+// loader in the prefix that WINEPREFIX names; its Wine process is the one
+// spawned, whose memory is measured.
 //
-//   StartBench RUNS PROGRAM FLOOR_PROGRAM
+//   StartBench RUNS PROGRAM FLOOR_PROGRAM [PROGRAM FLOOR_PROGRAM]
 
 #include "Smaps.h"
 
@@ -18,8 +21,10 @@
 #include <signal.h>
 #include <spawn.h>
 #include <string>
+#include <string_view>
 #include <sys/wait.h>
 #include <thread>
+#include <unistd.h>
 #include <vector>
 
 extern char **environ;
@@ -48,15 +53,34 @@ struct Sample {
     long PssAnonKb;
 };
 
+bool IsWindowsProgram(std::string_view program) { return program.ends_with(".exe"); }
+
+// Debian keeps Wine's 64-bit loader off the PATH.
+const char *WineLoader()
+{
+    static const char *const Loader = access("/usr/lib/wine/wine64", X_OK) == 0 ? "/usr/lib/wine/wine64" : "wine";
+    return Loader;
+}
+
+pid_t Spawn(const char *program)
+{
+    std::vector<char *> argv;
+    if (IsWindowsProgram(program))
+        argv.push_back(const_cast<char *>(WineLoader()));
+    argv.push_back(const_cast<char *>(program));
+    argv.push_back(nullptr);
+    pid_t pid = 0;
+    if (posix_spawnp(&pid, argv.front(), nullptr, nullptr, argv.data(), environ) != 0) {
+        std::perror(argv.front());
+        std::exit(1);
+    }
+    return pid;
+}
+
 Sample StartOnce(Display *display, int damageEventBase, const char *program)
 {
     const Clock::time_point start = Clock::now();
-    pid_t pid = 0;
-    char *const argv[] = {const_cast<char *>(program), nullptr};
-    if (posix_spawn(&pid, program, nullptr, nullptr, argv, environ) != 0) {
-        std::perror(program);
-        std::exit(1);
-    }
+    const pid_t pid = Spawn(program);
 
     std::set<Window> mapped;
     double firstPaint = -1;
@@ -64,7 +88,7 @@ Sample StartOnce(Display *display, int damageEventBase, const char *program)
         XEvent event;
         XNextEvent(display, &event);
         if (event.type == CreateNotify)
-            XDamageCreate(display, event.xcreatewindow.window, XDamageReportNonEmpty);   // freed with the window
+            XDamageCreate(display, event.xcreatewindow.window, XDamageReportNonEmpty); // freed with the window
         else if (event.type == MapNotify)
             mapped.insert(event.xmap.window);
         else if (event.type == damageEventBase + XDamageNotify) {
@@ -113,11 +137,12 @@ double MedianRatio(const std::vector<Sample> &program, const std::vector<Sample>
 
 int main(int argc, char *argv[])
 {
-    if (argc != 4) {
-        std::fprintf(stderr, "usage: %s RUNS PROGRAM FLOOR_PROGRAM\n", argv[0]);
+    if (argc != 4 && argc != 6) {
+        std::fprintf(stderr, "usage: %s RUNS PROGRAM FLOOR_PROGRAM [PROGRAM FLOOR_PROGRAM]\n", argv[0]);
         return 2;
     }
     const int runs = std::atoi(argv[1]);
+    const std::vector<const char *> programs(argv + 2, argv + argc);
     Display *display = XOpenDisplay(nullptr);
     int damageEventBase = 0;
     int damageErrorBase = 0;
@@ -128,19 +153,28 @@ int main(int argc, char *argv[])
     XSetErrorHandler(IgnoreDamageErrors);
     XSelectInput(display, DefaultRootWindow(display), SubstructureNotifyMask);
 
-    std::vector<Sample> program;
-    std::vector<Sample> floor;
-    for (int run = 0; run < runs; ++run) {
-        program.push_back(StartOnce(display, damageEventBase, argv[2]));
-        floor.push_back(StartOnce(display, damageEventBase, argv[3]));
-    }
+    // The first start of each fills the disk cache and, under Wine, starts
+    // the prefix's services: it is not counted.
+    for (const char *program : programs)
+        StartOnce(display, damageEventBase, program);
+    std::vector<std::vector<Sample>> samples(programs.size());
+    for (int run = 0; run < runs; ++run)
+        for (std::size_t program = 0; program < programs.size(); ++program)
+            samples[program].push_back(StartOnce(display, damageEventBase, programs[program]));
 
-    std::printf("\n%-32s %12s %12s %8s   (median of %d alternating runs)\n", "start", "program", "floor", "ratio", runs);
-    const auto row = [&](const char *name, auto field) {
-        std::printf("%-32s %12.1f %12.1f %8.2f\n", name, Median(Values(program, field)), Median(Values(floor, field)),
-                    MedianRatio(program, floor, field));
-    };
-    row("first paint (ms)", &Sample::FirstPaintMs);
-    row("settled Rss (kB)", &Sample::RssKb);
-    row("settled Pss_Anon (kB)", &Sample::PssAnonKb);
+    std::printf("\n%-32s %12s %12s %8s   (median of %d alternating runs)\n", "start", "program", "floor", "ratio",
+                runs);
+    for (std::size_t pair = 0; pair < programs.size(); pair += 2) {
+        const std::vector<Sample> &program = samples[pair];
+        const std::vector<Sample> &floor = samples[pair + 1];
+        const std::string where = IsWindowsProgram(programs[pair]) ? " under Wine" : "";
+        const auto row = [&](const char *measure, const char *unit, auto field) {
+            const std::string name = measure + where + " (" + unit + ")";
+            std::printf("%-32s %12.1f %12.1f %8.2f\n", name.c_str(), Median(Values(program, field)),
+                        Median(Values(floor, field)), MedianRatio(program, floor, field));
+        };
+        row("first paint", "ms", &Sample::FirstPaintMs);
+        row("settled Rss", "kB", &Sample::RssKb);
+        row("settled Pss_Anon", "kB", &Sample::PssAnonKb);
+    }
 }
