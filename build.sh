@@ -10,13 +10,13 @@ PROGRAM_PACKAGES=(build-essential cmake qt6-base-dev libfontconfig-dev fonts-lib
 # X's DAMAGE headers, an X server and its pointer for the real-window
 # tests, clang with libFuzzer for the fuzz tests, the static checkers, the
 # validators of the desktop files, the Debian packaging tools, a Windows
-# cross-compiler with GoogleTest's sources, Wine to run what it builds and
-# ImageMagick to read the screen, the accessibility bus with a client to
+# cross-compiler with GoogleTest's sources, NSIS for its installer, Wine to
+# run what it builds and ImageMagick to read the screen, the accessibility bus with a client to
 # read the window, and for the other desktops a window manager, Qt's GTK 3 theme,
 # weston with Qt's Wayland platform, and Python's X client.
 TEST_PACKAGES=(libgtest-dev libbenchmark-dev libx11-dev libxdamage-dev
     xvfb xauth xdotool clang libclang-rt-dev clang-tidy cppcheck devscripts
-    desktop-file-utils appstream dpkg-dev g++-mingw-w64-x86-64-posix googletest wine wine64 imagemagick
+    desktop-file-utils appstream dpkg-dev g++-mingw-w64-x86-64-posix googletest nsis wine wine64 imagemagick
     at-spi2-core python3-pyatspi dbus openbox qt6-gtk-platformtheme weston qt6-wayland python3-xlib)
 
 install_missing() {
