@@ -24,6 +24,9 @@ set_up_prefix() {
     for replacement in "${font_replacements[@]}"; do
         "$wine" reg add 'HKCU\Software\Wine\Fonts\Replacements' /v "${replacement%%=*}" /d "${replacement#*=}" /f
     done
+    # The services the set-up started must be gone first: otherwise the first
+    # program to use COM waits ten seconds for one of them.
+    wineserver -w
 }
 
 # Parallel tests share the prefix: the first sets it up while the others wait.
