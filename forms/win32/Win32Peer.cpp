@@ -6,8 +6,6 @@
 #include "Win32Colours.h"
 #include "Win32Fonts.h"
 
-#include <commctrl.h>
-
 #include <stdexcept>
 
 WindowPeer::WindowPeer(HWND window) : Window(window)
@@ -15,7 +13,8 @@ WindowPeer::WindowPeer(HWND window) : Window(window)
     if (!window)
         throw std::runtime_error("Windows did not create a window for a control");
     SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
-    SetWindowSubclass(window, Subclass, 0, reinterpret_cast<DWORD_PTR>(this));
+    ClassProc = reinterpret_cast<WNDPROC>(
+        SetWindowLongPtrW(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&WindowPeer::Subclass)));
 }
 
 WindowPeer::~WindowPeer()
@@ -29,17 +28,18 @@ WindowPeer *WindowPeer::Of(HWND window)
     return window ? reinterpret_cast<WindowPeer *>(GetWindowLongPtrW(window, GWLP_USERDATA)) : nullptr;
 }
 
-LRESULT CALLBACK WindowPeer::Subclass(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR peer)
+LRESULT CALLBACK WindowPeer::Subclass(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
+    WindowPeer *peer = Of(window);
     if (message == WM_NCDESTROY) {
-        RemoveWindowSubclass(window, Subclass, 0);
+        SetWindowLongPtrW(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(peer->ClassProc));
         SetWindowLongPtrW(window, GWLP_USERDATA, 0);
-        reinterpret_cast<WindowPeer *>(peer)->Window = nullptr;
-        return DefSubclassProc(window, message, wParam, lParam);
+        peer->Window = nullptr;
+        return CallWindowProcW(peer->ClassProc, window, message, wParam, lParam);
     }
     // Exceptions must not unwind through the system's window procedures.
     try {
-        return reinterpret_cast<WindowPeer *>(peer)->WindowProc(message, wParam, lParam);
+        return peer->WindowProc(message, wParam, lParam);
     } catch (...) {
         TApplication::HandleException(std::current_exception());
         return 0;
@@ -72,7 +72,7 @@ LRESULT WindowPeer::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 
 LRESULT WindowPeer::Default(UINT message, WPARAM wParam, LPARAM lParam)
 {
-    return DefSubclassProc(Window, message, wParam, lParam);
+    return CallWindowProcW(ClassProc, Window, message, wParam, lParam);
 }
 
 // A control's text in its font colour on the face of the form.

@@ -59,9 +59,11 @@ protected:
     TFont ShownFont;
 
 private:
-    static LRESULT CALLBACK Subclass(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR peer);
+    // Takes the window's messages before its class does.
+    static LRESULT CALLBACK Subclass(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 
     HWND Window;
+    WNDPROC ClassProc;
     std::wstring AccessibleName;
     std::wstring AccessibleDescription;
 };
