@@ -68,30 +68,25 @@ public:
     {
         this->DesignedBounds.Left = bounds.Left;
         this->DesignedBounds.Top = bounds.Top;
-        FitToCaption(true);
+        FitToCaption();
     }
     void SetText(std::string_view text) override
     {
         this->SetWindowText(text);
-        FitToCaption(false);
+        FitToCaption();
     }
     void SetFont(const TFont &font) override
     {
         this->ApplyFont(font);
-        FitToCaption(false);
+        FitToCaption();
     }
 
 private:
-    // Only a new extent resizes: every resize repaints what the text uncovers.
-    void FitToCaption(bool moved)
+    void FitToCaption()
     {
-        SIZE extent = TextExtent(this->Handle(), this->FontHandle(), Widen(this->WindowText()));
+        SIZE extent = TextExtent(this->FontHandle(), Widen(this->WindowText()));
         extent.cx += this->Scaled(Margin);
         extent.cy += this->Scaled(Margin);
-        RECT shown;
-        GetWindowRect(this->Handle(), &shown);
-        if (!moved && extent.cx == shown.right - shown.left && extent.cy == shown.bottom - shown.top)
-            return;
         this->DesignedBounds.Width = this->Designed(extent.cx);
         this->DesignedBounds.Height = this->Designed(extent.cy);
         this->Place(extent);
@@ -126,7 +121,7 @@ public:
     void SetBounds(const TBounds &bounds) override
     {
         DesignedBounds = bounds;
-        const int height = TextExtent(Handle(), FontHandle(), {}).cy + 4 * GetSystemMetricsForDpi(SM_CYEDGE, Dpi());
+        const int height = TextExtent(FontHandle(), {}).cy + 4 * GetSystemMetricsForDpi(SM_CYEDGE, Dpi());
         DesignedBounds.Height = Designed(height);
         Place({Scaled(bounds.Width), height});
     }

@@ -72,9 +72,11 @@ HFONT StatusBarFont(UINT dpi)
     return Fonts.Find({}, 0, 0, dpi, [dpi] { return CreateStatusBarFont(dpi); });
 }
 
-SIZE TextExtent(HWND window, HFONT font, std::wstring_view text)
+// Measured on one memory context of the screen's, which a window's own would
+// cost the server each time.
+SIZE TextExtent(HFONT font, std::wstring_view text)
 {
-    HDC context = GetDC(window);
+    static HDC context = CreateCompatibleDC(nullptr);
     HGDIOBJ previous = SelectObject(context, font);
     SIZE extent{};
     GetTextExtentPoint32W(context, text.data(), static_cast<int>(text.size()), &extent);
@@ -82,6 +84,5 @@ SIZE TextExtent(HWND window, HFONT font, std::wstring_view text)
     GetTextMetricsW(context, &metrics);
     extent.cy = metrics.tmHeight;
     SelectObject(context, previous);
-    ReleaseDC(window, context);
     return extent;
 }

@@ -13,4 +13,4 @@ HFONT FontFor(const TFont &font, UINT dpi);
 HFONT StatusBarFont(UINT dpi);
 
 // A single line of text in a font: its width, and the font's line height.
-SIZE TextExtent(HWND window, HFONT font, std::wstring_view text);
+SIZE TextExtent(HFONT font, std::wstring_view text);

@@ -62,6 +62,7 @@ public:
     {
         SetScrollPos(Handle(), SB_HORZ, 0, FALSE);
         SetScrollPos(Handle(), SB_VERT, 0, FALSE);
+        Scrolled = {};
         EnumChildWindows(
             Handle(),
             [](HWND child, LPARAM) {
@@ -175,12 +176,16 @@ private:
         FollowScrollBars();
     }
 
-    // The children stand where the scroll positions put them.
+    // The children stand where the scroll positions put them; they move only as those change.
     void FollowScrollBars()
     {
+        const POINT scrolled{GetScrollPos(Handle(), SB_HORZ), GetScrollPos(Handle(), SB_VERT)};
+        if (scrolled.x == Scrolled.x && scrolled.y == Scrolled.y)
+            return;
+        Scrolled = scrolled;
         for (HWND child = GetWindow(Handle(), GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT))
             if (WindowPeer *peer = Of(child))
-                peer->Rescale();
+                peer->FollowParentScroll();
     }
 
     SIZE ClientSize() const
@@ -192,6 +197,7 @@ private:
 
     const TForm &Form;
     SIZE Extent{};
+    POINT Scrolled{}; // where the children stand
     HWND LastFocus = nullptr;
 };
 

@@ -87,13 +87,30 @@ std::optional<LRESULT> WindowPeer::Notified(UINT message, WPARAM wParam, LPARAM)
 }
 
 // Children of a scrolled window stand where its scroll bars have moved them.
+// A hidden window moves once, as it is shown; each move costs the server.
 void WindowPeer::Place(SIZE size)
 {
     HWND parent = GetParent(Window);
     const int left = Scaled(DesignedBounds.Left) - GetScrollPos(parent, SB_HORZ);
     const int top = Scaled(DesignedBounds.Top) - GetScrollPos(parent, SB_VERT);
-    SetWindowPos(Window, nullptr, left, top, size.cx, size.cy, SWP_NOZORDER | SWP_NOACTIVATE);
+    const RECT place{left, top, left + size.cx, top + size.cy};
+    if (EqualRect(&place, &Placed))
+        return;
+    Placed = place;
+    if (IsShown())
+        SetWindowPos(Window, nullptr, left, top, size.cx, size.cy, SWP_NOZORDER | SWP_NOACTIVATE);
 }
+
+void WindowPeer::FollowParentScroll() { Place(PlacedSize()); }
+
+void WindowPeer::ShowPlaced()
+{
+    if (!IsShown())
+        SetWindowPos(Window, nullptr, Placed.left, Placed.top, Placed.right - Placed.left, Placed.bottom - Placed.top,
+                     SWP_NOZORDER | SWP_NOACTIVATE | SWP_SHOWWINDOW);
+}
+
+bool WindowPeer::IsShown() const { return GetWindowLongW(Window, GWL_STYLE) & WS_VISIBLE; }
 
 void WindowPeer::ApplyFont(const TFont &font)
 {

@@ -23,6 +23,8 @@ public:
 
     // Places, sizes and fonts anew at the window's dots per inch.
     virtual void Rescale() = 0;
+    // Stands where its parent's scroll bars now put it.
+    void FollowParentScroll();
 
     // What assistive technology says for the window; empty: what it would anyway.
     virtual std::wstring SpokenName() const { return AccessibleName; }
@@ -48,6 +50,9 @@ protected:
 
     // At the designed place, with a size in pixels.
     void Place(SIZE size);
+    SIZE PlacedSize() const { return {Placed.right - Placed.left, Placed.bottom - Placed.top}; }
+    // Shown where it was placed, if it was hidden.
+    void ShowPlaced();
     void ApplyFont(const TFont &font);
     HFONT FontHandle() const;
     std::string WindowText() const;
@@ -62,8 +67,11 @@ private:
     // Takes the window's messages before its class does.
     static LRESULT CALLBACK Subclass(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 
+    bool IsShown() const;
+
     HWND Window;
     WNDPROC ClassProc;
+    RECT Placed{}; // in the parent's client area, as a new window is
     std::wstring AccessibleName;
     std::wstring AccessibleDescription;
 };
@@ -85,7 +93,7 @@ public:
     void SetFont(const TFont &font) override { ApplyFont(font); }
     void SetAccessibleName(std::string_view name) override { SetSpokenName(name); }
     void SetAccessibleDescription(std::string_view description) override { SetSpokenDescription(description); }
-    void Show() override { ShowWindow(Handle(), SW_SHOWNA); }
+    void Show() override { ShowPlaced(); }
     void Repaint() override { InvalidateRect(Handle(), nullptr, TRUE); }
     void Rescale() override
     {
