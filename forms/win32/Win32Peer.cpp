@@ -115,7 +115,7 @@ bool WindowPeer::IsShown() const { return GetWindowLongW(Window, GWL_STYLE) & WS
 void WindowPeer::ApplyFont(const TFont &font)
 {
     ShownFont = font;
-    SendMessageW(Window, WM_SETFONT, reinterpret_cast<WPARAM>(FontHandle()), TRUE);
+    SendMessageW(Window, WM_SETFONT, reinterpret_cast<WPARAM>(FontHandle()), IsWindowVisible(Window));
 }
 
 HFONT WindowPeer::FontHandle() const { return FontFor(ShownFont, Dpi()); }
@@ -153,6 +153,9 @@ void RegisterPeerClass(const wchar_t *name, HBRUSH background, HICON icon)
 {
     WNDCLASSEXW windowClass{};
     windowClass.cbSize = sizeof windowClass;
+    // Found here, not at the server, as registering again would be.
+    if (GetClassInfoExW(GetModuleHandleW(nullptr), name, &windowClass))
+        return;
     windowClass.lpfnWndProc = DefWindowProcW;
     windowClass.hInstance = GetModuleHandleW(nullptr);
     windowClass.hIcon = icon;

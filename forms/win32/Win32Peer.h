@@ -94,7 +94,12 @@ public:
     void SetAccessibleName(std::string_view name) override { SetSpokenName(name); }
     void SetAccessibleDescription(std::string_view description) override { SetSpokenDescription(description); }
     void Show() override { ShowPlaced(); }
-    void Repaint() override { InvalidateRect(Handle(), nullptr, TRUE); }
+    // A hidden window is painted anyway as it is shown.
+    void Repaint() override
+    {
+        if (IsWindowVisible(Handle()))
+            InvalidateRect(Handle(), nullptr, TRUE);
+    }
     void Rescale() override
     {
         SetFont(ShownFont);
@@ -118,5 +123,5 @@ HWND WindowOf(const TControl &control);
 // order. Where a text grows into a sibling, the one created first stays on top.
 HWND CreateChildWindow(const TControl &control, const wchar_t *windowClass, DWORD style, DWORD extendedStyle = 0);
 
-// Registers a window class of this front-end: its windows behave as their peers say.
+// Registers a window class of this front-end, once: its windows behave as their peers say.
 void RegisterPeerClass(const wchar_t *name, HBRUSH background, HICON icon = nullptr);

@@ -20,7 +20,7 @@ public:
     // The bar keeps the system's status-bar font, not the form's.
     void SetFont(const TFont &) override
     {
-        SendMessageW(Handle(), WM_SETFONT, reinterpret_cast<WPARAM>(StatusBarFont(Dpi())), TRUE);
+        SendMessageW(Handle(), WM_SETFONT, reinterpret_cast<WPARAM>(StatusBarFont(Dpi())), IsWindowVisible(Handle()));
     }
 
     void SetPanels(std::span<const TStatusPanel> panels) override
