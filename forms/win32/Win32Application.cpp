@@ -3,7 +3,6 @@
 #include "Utf16.h"
 #include "Win32Peer.h"
 
-#include <commctrl.h>
 #include <objbase.h>
 
 namespace {
@@ -38,11 +37,8 @@ TApplication::TApplication(int &, char **) : Platform(std::make_unique<Toolkit>(
 
 TApplication::~TApplication() = default;
 
-void TApplication::Initialize()
-{
-    const INITCOMMONCONTROLSEX classes{.dwSize = sizeof(INITCOMMONCONTROLSEX), .dwICC = ICC_BAR_CLASSES};
-    InitCommonControlsEx(&classes);
-}
+// The front-end's window classes are registered as their first windows are created.
+void TApplication::Initialize() {}
 
 // The dialog keys (Tab, Shift+Tab, access keys) move through the main form's controls.
 int TApplication::Run()

@@ -1,9 +1,9 @@
+#include "Glyph.h"
 #include "Utf16.h"
 #include "Win32Colours.h"
 #include "Win32Peer.h"
-#include "Xpm.h"
 
-#include <commctrl.h>
+#include <memory>
 
 namespace {
 
@@ -12,7 +12,6 @@ namespace {
 
 constexpr int GlyphSize = 16;
 constexpr int GlyphSpacing = 4; // between glyph and caption
-constexpr COLORREF MaskColour = RGB(255, 0, 255);
 
 // A push button clicks on Enter as on Space, and counts a double click as
 // two clicks. Clicks of every kind come back from the button as BN_CLICKED.
@@ -77,39 +76,11 @@ private:
     }
 };
 
-// A glyph at a size, each pixel repeated as often as the size is larger.
-HIMAGELIST GlyphImages(const char *const *xpm, int size)
-{
-    const XpmImage glyph = ReadXpm(xpm);
-    BITMAPINFO format{};
-    format.bmiHeader.biSize = sizeof format.bmiHeader;
-    format.bmiHeader.biWidth = size;
-    format.bmiHeader.biHeight = -size; // top row first
-    format.bmiHeader.biPlanes = 1;
-    format.bmiHeader.biBitCount = 32;
-    format.bmiHeader.biCompression = BI_RGB;
-    void *bits = nullptr;
-    HBITMAP bitmap = CreateDIBSection(nullptr, &format, DIB_RGB_COLORS, &bits, nullptr, 0);
-    if (!bitmap)
-        return nullptr;
-    auto *pixels = static_cast<std::uint32_t *>(bits); // 0xRRGGBB, as the glyphs give them
-    for (int row = 0; row < size; ++row)
-        for (int column = 0; column < size; ++column) {
-            const auto &pixel = glyph.Pixels[row * glyph.Height / size * glyph.Width + column * glyph.Width / size];
-            pixels[row * size + column] = pixel.value_or(MaskColour);
-        }
-    HIMAGELIST images = ImageList_Create(size, size, ILC_COLOR24 | ILC_MASK, 1, 0);
-    ImageList_AddMasked(images, bitmap, MaskColour);
-    DeleteObject(bitmap);
-    return images;
-}
-
 // A bitmap button draws itself as a classic push button: its glyph and
 // caption side by side in its middle, the access key underlined.
 class BitBtnWin32Peer final : public ButtonPeer<BitBtnPeer> {
 public:
     explicit BitBtnWin32Peer(TBitBtn &button) : ButtonPeer(button, BS_OWNERDRAW) {}
-    ~BitBtnWin32Peer() override { ImageList_Destroy(Glyph); }
 
     void SetGlyph(TBitBtnKind kind) override
     {
@@ -125,8 +96,7 @@ public:
 private:
     void LoadGlyph()
     {
-        ImageList_Destroy(Glyph);
-        Glyph = GlyphImages(Kind == bkClose ? CloseGlyph : RetryGlyph, Scaled(GlyphSize));
+        Shown = std::make_unique<Glyph>(Kind == bkClose ? CloseGlyph : RetryGlyph, Scaled(GlyphSize));
         Repaint();
     }
 
@@ -166,7 +136,8 @@ private:
         const int shift = pressed ? 1 : 0;
         const int left = (item.rcItem.left + item.rcItem.right - glyph - spacing - text.right) / 2 + shift;
         const int middle = (item.rcItem.top + item.rcItem.bottom) / 2 + shift;
-        ImageList_Draw(Glyph, 0, context, left, middle - glyph / 2, ILD_TRANSPARENT);
+        if (Shown)
+            Shown->Draw(context, left, middle - glyph / 2);
         OffsetRect(&text, left + glyph + spacing, middle - text.bottom / 2);
         SetBkMode(context, TRANSPARENT);
         SetTextColor(context, ColourRef(ShownFont.Color));
@@ -182,7 +153,7 @@ private:
     }
 
     TBitBtnKind Kind = bkRetry;
-    HIMAGELIST Glyph = nullptr;
+    std::unique_ptr<Glyph> Shown;
 };
 
 } // namespace
