@@ -1,8 +1,7 @@
 #include "AccessibleNames.h"
 
+#include "AccessibilityLibraries.h"
 #include "Win32Peer.h"
-
-#include <oleacc.h>
 
 #include <atomic>
 
@@ -147,7 +146,7 @@ private:
         const std::wstring said = (peer->*spoken)();
         if (said.empty())
             return false;
-        *text = SysAllocStringLen(said.data(), static_cast<UINT>(said.size()));
+        *text = AllocatedString(said.data(), static_cast<UINT>(said.size()));
         return true;
     }
 
@@ -161,11 +160,11 @@ private:
 LRESULT AccessibleObjectWithSpokenNames(HWND window, WPARAM objectRequest)
 {
     IAccessible *standard = nullptr;
-    if (FAILED(
-            CreateStdAccessibleObject(window, OBJID_CLIENT, AccessibleInterface, reinterpret_cast<void **>(&standard))))
+    if (!LoadAccessibilityLibraries() ||
+        FAILED(StandardAccessibleObject(window, AccessibleInterface, reinterpret_cast<void **>(&standard))))
         return 0;
     auto *spoken = new SpokenNamesAccessible(window, standard);
-    const LRESULT answer = LresultFromObject(AccessibleInterface, objectRequest, spoken);
+    const LRESULT answer = ResultFromObject(AccessibleInterface, objectRequest, spoken);
     spoken->Release();
     return answer;
 }

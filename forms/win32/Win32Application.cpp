@@ -1,9 +1,8 @@
 #include "TApplication.h"
 
+#include "AccessibilityLibraries.h"
 #include "Utf16.h"
 #include "Win32Peer.h"
-
-#include <objbase.h>
 
 namespace {
 
@@ -19,18 +18,12 @@ std::wstring ProgramName()
 } // namespace
 
 // Assistive technology in other processes reaches the windows' accessible
-// objects through COM, which their thread serves as a single-threaded apartment.
+// objects through COM, which their thread serves once they are first asked for.
 struct TApplication::Toolkit {
-    Toolkit() : ComInitialised(SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED))) {}
+    Toolkit() = default;
     Toolkit(const Toolkit &) = delete;
     Toolkit &operator=(const Toolkit &) = delete;
-    ~Toolkit()
-    {
-        if (ComInitialised)
-            CoUninitialize();
-    }
-
-    bool ComInitialised;
+    ~Toolkit() { UnloadAccessibilityLibraries(); }
 };
 
 TApplication::TApplication(int &, char **) : Platform(std::make_unique<Toolkit>()) {}

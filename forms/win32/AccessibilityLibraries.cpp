@@ -1,0 +1,68 @@
+#include "AccessibilityLibraries.h"
+
+namespace {
+
+using CreateStdAccessibleObjectFunction = HRESULT(WINAPI *)(HWND, LONG, REFIID, void **);
+using LresultFromObjectFunction = LRESULT(WINAPI *)(REFIID, WPARAM, IUnknown *);
+using SysAllocStringLenFunction = BSTR(WINAPI *)(const OLECHAR *, UINT);
+using CoInitializeExFunction = HRESULT(WINAPI *)(void *, DWORD);
+using CoUninitializeFunction = void(WINAPI *)();
+
+struct Libraries {
+    bool Loaded = false;
+    bool ComInitialised = false;
+    CreateStdAccessibleObjectFunction CreateStdAccessibleObject = nullptr;
+    LresultFromObjectFunction LresultFromObject = nullptr;
+    SysAllocStringLenFunction SysAllocStringLen = nullptr;
+    CoUninitializeFunction CoUninitialize = nullptr;
+};
+
+Libraries Loaded;
+
+template <class Function>
+Function Find(HMODULE library, const char *name)
+{
+    return library ? reinterpret_cast<Function>(reinterpret_cast<void *>(GetProcAddress(library, name))) : nullptr;
+}
+
+} // namespace
+
+bool LoadAccessibilityLibraries()
+{
+    if (Loaded.Loaded)
+        return true;
+    HMODULE ole = LoadLibraryW(L"ole32.dll");
+    HMODULE automation = LoadLibraryW(L"oleaut32.dll");
+    HMODULE accessibility = LoadLibraryW(L"oleacc.dll");
+    const auto initialize = Find<CoInitializeExFunction>(ole, "CoInitializeEx");
+    Loaded.CoUninitialize = Find<CoUninitializeFunction>(ole, "CoUninitialize");
+    Loaded.SysAllocStringLen = Find<SysAllocStringLenFunction>(automation, "SysAllocStringLen");
+    Loaded.CreateStdAccessibleObject =
+        Find<CreateStdAccessibleObjectFunction>(accessibility, "CreateStdAccessibleObject");
+    Loaded.LresultFromObject = Find<LresultFromObjectFunction>(accessibility, "LresultFromObject");
+    if (!initialize || !Loaded.CoUninitialize || !Loaded.SysAllocStringLen || !Loaded.CreateStdAccessibleObject ||
+        !Loaded.LresultFromObject)
+        return false;
+    Loaded.ComInitialised = SUCCEEDED(initialize(nullptr, COINIT_APARTMENTTHREADED));
+    Loaded.Loaded = true;
+    return true;
+}
+
+void UnloadAccessibilityLibraries()
+{
+    if (Loaded.ComInitialised)
+        Loaded.CoUninitialize();
+    Loaded.ComInitialised = false;
+}
+
+HRESULT StandardAccessibleObject(HWND window, REFIID requested, void **object)
+{
+    return Loaded.CreateStdAccessibleObject(window, OBJID_CLIENT, requested, object);
+}
+
+LRESULT ResultFromObject(REFIID requested, WPARAM objectRequest, IUnknown *object)
+{
+    return Loaded.LresultFromObject(requested, objectRequest, object);
+}
+
+BSTR AllocatedString(const wchar_t *text, UINT length) { return Loaded.SysAllocStringLen(text, length); }
