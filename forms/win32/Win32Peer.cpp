@@ -7,14 +7,30 @@
 #include "Win32Fonts.h"
 
 #include <stdexcept>
+#include <unordered_map>
 
+namespace {
+
+// Each peer by its window, kept here: setting the window's own data would cost the server.
+std::unordered_map<HWND, WindowPeer *> &Peers()
+{
+    static std::unordered_map<HWND, WindowPeer *> peers;
+    return peers;
+}
+
+} // namespace
+
+// The front-end's own classes have the peers' procedure from the start; the
+// system's are subclassed.
 WindowPeer::WindowPeer(HWND window) : Window(window)
 {
     if (!window)
         throw std::runtime_error("Windows did not create a window for a control");
-    SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
-    ClassProc = reinterpret_cast<WNDPROC>(
-        SetWindowLongPtrW(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&WindowPeer::Subclass)));
+    Peers()[window] = this;
+    const auto procedure = reinterpret_cast<LONG_PTR>(&WindowPeer::Subclass);
+    ClassProc = GetWindowLongPtrW(window, GWLP_WNDPROC) == procedure
+                    ? DefWindowProcW
+                    : reinterpret_cast<WNDPROC>(SetWindowLongPtrW(window, GWLP_WNDPROC, procedure));
 }
 
 WindowPeer::~WindowPeer()
@@ -25,15 +41,19 @@ WindowPeer::~WindowPeer()
 
 WindowPeer *WindowPeer::Of(HWND window)
 {
-    return window ? reinterpret_cast<WindowPeer *>(GetWindowLongPtrW(window, GWLP_USERDATA)) : nullptr;
+    const auto found = Peers().find(window);
+    return found == Peers().end() ? nullptr : found->second;
 }
 
 LRESULT CALLBACK WindowPeer::Subclass(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
     WindowPeer *peer = Of(window);
+    if (!peer) // a window of the front-end's own class, being created
+        return DefWindowProcW(window, message, wParam, lParam);
     if (message == WM_NCDESTROY) {
-        SetWindowLongPtrW(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(peer->ClassProc));
-        SetWindowLongPtrW(window, GWLP_USERDATA, 0);
+        if (peer->ClassProc != DefWindowProcW)
+            SetWindowLongPtrW(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(peer->ClassProc));
+        Peers().erase(window);
         peer->Window = nullptr;
         return CallWindowProcW(peer->ClassProc, window, message, wParam, lParam);
     }
@@ -156,7 +176,7 @@ void RegisterPeerClass(const wchar_t *name, HBRUSH background, HICON icon)
     // Found here, not at the server, as registering again would be.
     if (GetClassInfoExW(GetModuleHandleW(nullptr), name, &windowClass))
         return;
-    windowClass.lpfnWndProc = DefWindowProcW;
+    windowClass.lpfnWndProc = WindowPeer::ClassProcedure();
     windowClass.hInstance = GetModuleHandleW(nullptr);
     windowClass.hIcon = icon;
     windowClass.hCursor = LoadCursorW(nullptr, MAKEINTRESOURCEW(32512)); // IDC_ARROW

@@ -20,6 +20,8 @@ public:
     HWND Handle() const { return Window; }
     // The peer of a window of this front-end, or null.
     static WindowPeer *Of(HWND window);
+    // The window procedure of the front-end's own classes.
+    static WNDPROC ClassProcedure() { return &Subclass; }
 
     // Places, sizes and fonts anew at the window's dots per inch.
     virtual void Rescale() = 0;
