@@ -4,6 +4,8 @@
 #include "Utf16.h"
 #include "Win32Peer.h"
 
+#include <commctrl.h>
+
 namespace {
 
 // The program file's name without its extension, as the task bar shows it.
@@ -30,8 +32,13 @@ TApplication::TApplication(int &, char **) : Platform(std::make_unique<Toolkit>(
 
 TApplication::~TApplication() = default;
 
-// The front-end's window classes are registered as their first windows are created.
-void TApplication::Initialize() {}
+// The front-end's own window classes are registered as their first windows
+// are created; the status bar is the common controls'.
+void TApplication::Initialize()
+{
+    const INITCOMMONCONTROLSEX classes{.dwSize = sizeof(INITCOMMONCONTROLSEX), .dwICC = ICC_BAR_CLASSES};
+    InitCommonControlsEx(&classes);
+}
 
 // The dialog keys (Tab, Shift+Tab, access keys) move through the main form's controls.
 int TApplication::Run()
