@@ -19,8 +19,10 @@ protected:
 std::vector<const TControl *> TabCycle()
 {
     std::vector<const TControl *> cycle{Form1->PositionEdit, Form1->ValueEdit};
-    cycle.insert(cycle.end(), DigitButtons.begin(), DigitButtons.end());
-    cycle.insert(cycle.end(), {Form1->CloseBitBtn, Form1->RetryBitBtn, Form1->PositionEdit});
+    for (const TButton *button : DigitButtons)
+        cycle.push_back(button);
+    for (const TControl *control : {Form1->CloseBitBtn, Form1->RetryBitBtn, Form1->PositionEdit})
+        cycle.push_back(control);
     return cycle;
 }
 
