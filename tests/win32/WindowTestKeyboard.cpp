@@ -21,8 +21,9 @@ std::vector<const TControl *> TabCycle()
     std::vector<const TControl *> cycle{Form1->PositionEdit, Form1->ValueEdit};
     for (const TButton *button : DigitButtons)
         cycle.push_back(button);
-    for (const TControl *control : {Form1->CloseBitBtn, Form1->RetryBitBtn, Form1->PositionEdit})
-        cycle.push_back(control);
+    cycle.push_back(Form1->CloseBitBtn);
+    cycle.push_back(Form1->RetryBitBtn);
+    cycle.push_back(Form1->PositionEdit);
     return cycle;
 }
 
