@@ -38,8 +38,8 @@ def Settled(connection, window):
     frames = []
     def Steady():
         frames.append(OuterFrame(connection, window))
-        return len(frames) > 6 and len(set(frames[-7:])) == 1
-    Until(Steady, 10)
+        return len(frames) > 6 and frames[-1] is not None and len(set(frames[-7:])) == 1
+    Until(Steady, 30)
     return frames[-1]
 
 
