@@ -121,11 +121,23 @@ private:
             SendMessageW(LastFocus, EM_SETSEL, 0, -1);
     }
 
+    // Decided on the client area without bars, where a bar that one direction
+    // needs narrows the other: deciding one bar at a time can keep both when
+    // neither is needed, as the window grows back.
     void UpdateScrollBars()
     {
-        // Each bar that appears or goes narrows the client area, which comes back here at once.
-        SetScrollRange(SB_HORZ, Scaled(Extent.cx), ClientSize().cx);
-        SetScrollRange(SB_VERT, Scaled(Extent.cy), ClientSize().cy);
+        const SIZE extent{Scaled(Extent.cx), Scaled(Extent.cy)};
+        const LONG style = GetWindowLongW(Handle(), GWL_STYLE);
+        const int barWidth = GetSystemMetricsForDpi(SM_CXVSCROLL, Dpi());
+        const int barHeight = GetSystemMetricsForDpi(SM_CYHSCROLL, Dpi());
+        SIZE area = ClientSize();
+        area.cx += style & WS_VSCROLL ? barWidth : 0;
+        area.cy += style & WS_HSCROLL ? barHeight : 0;
+        bool horizontal = extent.cx > area.cx;
+        bool vertical = extent.cy > area.cy || (horizontal && extent.cy > area.cy - barHeight);
+        horizontal = horizontal || (vertical && extent.cx > area.cx - barWidth);
+        SetScrollRange(SB_HORZ, extent.cx, area.cx - (vertical ? barWidth : 0));
+        SetScrollRange(SB_VERT, extent.cy, area.cy - (horizontal ? barHeight : 0));
         FollowScrollBars();
     }
 

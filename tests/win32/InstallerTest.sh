@@ -99,8 +99,10 @@ for entry in "${cases[@]}"; do
     done
     ! registry_values "$other_root" >/dev/null || fail "an entry under $other_root as well"
 
-    # The Start-menu entry opens the installed program; closed as Windows
-    # closes a program for the task manager, it ends with status 0.
+    # The Start-menu entry opens the installed program, which closes as Windows
+    # closes a program for the task manager. What `start` returns for a
+    # shortcut differs between Wine releases (Debian 13's says 4), so the
+    # program's own status is checked where it is started directly.
     "$run_in_wine" start /wait /unix "$(unix_path "$shortcut")" &
     started=$!
     window=$(timeout 60 xdotool search --sync --onlyvisible --name '^Trinärzahlen$' | head -n 1) ||
@@ -112,10 +114,8 @@ for entry in "${cases[@]}"; do
     # Until its process is gone, Wine keeps the program's file open.
     for _ in $(seq 200); do kill -0 "$process" 2>/dev/null || break; sleep 0.1; done
     ! kill -0 "$process" 2>/dev/null || fail "the program still runs 20 s after it was asked to close"
-    status=0
-    wait "$started" || status=$?
-    [ "$status" -eq 0 ] || fail "the program ended with status $status"
-    echo "the Start-menu entry opened the window of $command and it closed with status 0"
+    wait "$started" || true
+    echo "the Start-menu entry opened the window of $command and it closed"
 
     # The uninstaller runs a copy of itself from the temporary folder and
     # returns at once: the uninstall is done when that copy has ended.
