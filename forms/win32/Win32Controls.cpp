@@ -8,6 +8,19 @@ namespace {
 constexpr wchar_t PanelClass[] = L"TPanel";
 constexpr wchar_t ShapeClass[] = L"TShape";
 
+// Answers WM_PAINT: draws on the window's client rectangle.
+template <class Draw>
+LRESULT PaintClient(HWND window, Draw draw)
+{
+    PAINTSTRUCT paint;
+    HDC context = BeginPaint(window, &paint);
+    RECT client;
+    GetClientRect(window, &client);
+    draw(context, client);
+    EndPaint(window, &paint);
+    return 0;
+}
+
 class PanelPeer final : public Win32WinPeer<> {
 public:
     explicit PanelPeer(const TPanel &panel) : Win32WinPeer(CreatePanel(panel)) {}
@@ -23,13 +36,8 @@ private:
     {
         if (message != WM_PAINT)
             return Win32WinPeer::WindowProc(message, wParam, lParam);
-        PAINTSTRUCT paint;
-        HDC context = BeginPaint(Handle(), &paint);
-        RECT client;
-        GetClientRect(Handle(), &client);
-        DrawEdge(context, &client, BDR_RAISEDOUTER, BF_RECT);
-        EndPaint(Handle(), &paint);
-        return 0;
+        return PaintClient(Handle(),
+                           [](HDC context, RECT client) { DrawEdge(context, &client, BDR_RAISEDOUTER, BF_RECT); });
     }
 };
 
@@ -172,19 +180,15 @@ private:
     {
         if (message != WM_PAINT)
             return Win32Peer::WindowProc(message, wParam, lParam);
-        PAINTSTRUCT paint;
-        HDC context = BeginPaint(Handle(), &paint);
-        RECT client;
-        GetClientRect(Handle(), &client);
-        HBRUSH brush = CreateSolidBrush(ColourRef(Shape.BrushColor()));
-        HGDIOBJ previousBrush = SelectObject(context, brush);
-        HGDIOBJ previousPen = SelectObject(context, GetStockObject(BLACK_PEN));
-        Rectangle(context, client.left, client.top, client.right, client.bottom);
-        SelectObject(context, previousPen);
-        SelectObject(context, previousBrush);
-        DeleteObject(brush);
-        EndPaint(Handle(), &paint);
-        return 0;
+        return PaintClient(Handle(), [this](HDC context, RECT client) {
+            HBRUSH brush = CreateSolidBrush(ColourRef(Shape.BrushColor()));
+            HGDIOBJ previousBrush = SelectObject(context, brush);
+            HGDIOBJ previousPen = SelectObject(context, GetStockObject(BLACK_PEN));
+            Rectangle(context, client.left, client.top, client.right, client.bottom);
+            SelectObject(context, previousPen);
+            SelectObject(context, previousBrush);
+            DeleteObject(brush);
+        });
     }
 
     const TShape &Shape;
