@@ -36,6 +36,8 @@ public:
     // The extent of the designed controls, which the form scrolls over.
     virtual void SetClientExtent(int width, int height) = 0;
     virtual void Close() = 0;
+    // Says a short message through assistive technology, where the platform has a way.
+    virtual void Announce(std::string_view message) = 0;
 };
 
 class StaticTextPeer : public WinControlPeer {

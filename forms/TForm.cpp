@@ -22,11 +22,14 @@ FormPeer &TForm::Peer() const { return static_cast<FormPeer &>(TControl::Peer())
 
 TControl *TForm::FindComponent(std::string_view name) const
 {
-    const auto found = std::ranges::find(Components, name, [](const auto &control) { return control->Name(); });
+    const auto found = std::find_if(Components.begin(), Components.end(),
+                                    [name](const auto &control) { return control->Name() == name; });
     return found == Components.end() ? nullptr : found->get();
 }
 
 void TForm::Close() { Peer().Close(); }
+
+void TForm::Announce(std::string_view message) { Peer().Announce(message); }
 
 namespace {
 

@@ -42,6 +42,8 @@ public:
     // moves it onto the screen where it would not fit.
     TBounds DesignedBounds() const { return OuterBounds; }
     void Close();
+    // A short message for screen readers, about a change that moved no focus.
+    void Announce(std::string_view message);
 
     FormPeer &Peer() const;
 

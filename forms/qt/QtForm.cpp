@@ -72,6 +72,7 @@ public:
 
     void SetClientExtent(int width, int height) override { View().Client()->resize(width, height); }
     void Close() override { View().close(); }
+    void Announce(std::string_view) override {}
 };
 
 } // namespace

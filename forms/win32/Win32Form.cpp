@@ -57,6 +57,7 @@ public:
         UpdateScrollBars();
     }
     void Close() override { PostMessageW(Handle(), WM_CLOSE, 0, 0); }
+    void Announce(std::string_view) override {}
 
     void Rescale() override
     {
