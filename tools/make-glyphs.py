@@ -105,6 +105,6 @@ def ico(png_data, size):
 
 icons = ROOT / 'window/icons'
 icons.mkdir(exist_ok=True)
-for scale in (1, 2, 4):
+for scale in (1, 2, 4, 6, 16):  # 192 and 512 for a web app's home-screen icon
     (icons / f'trinaerzahlen-{32 * scale}.png').write_bytes(png(program(), scale))
 (icons / 'trinaerzahlen.ico').write_bytes(ico(png(program()), 32))

@@ -1,0 +1,65 @@
+#include "WebPeer.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace {
+
+constexpr int PanelGap = 2; // between two panels' bevels
+
+// A status region of fixed panels, each a lowered bevel with its text at the
+// left; the last reaches the bar's right end.
+class WebStatusBarPeer final : public WebWinPeer<StatusBarPeer> {
+public:
+    explicit WebStatusBarPeer(const TStatusBar &bar) : WebWinPeer(CreateElement("div", "StatusBar", bar))
+    {
+        Node.call<void>("setAttribute", std::string("role"), std::string("status"));
+    }
+
+    // The bar keeps the status-bar face, not the form's.
+    void SetFont(const TFont &) override {}
+    void SetBounds(const TBounds &bounds) override
+    {
+        WebWinPeer::SetBounds(bounds);
+        PlacePanels();
+    }
+    void SetPanels(std::span<const TStatusPanel> panels) override
+    {
+        for (const TStatusPanel &panel : panels) {
+            val element = Document().call<val>("createElement", std::string("div"));
+            element.set("className", std::string("StatusPanel"));
+            element.set("textContent", std::string(panel.Text));
+            Node.call<void>("append", element);
+            Panels.push_back(element);
+            Widths.push_back(panel.Width);
+        }
+        PlacePanels();
+    }
+    std::string PanelText(int index) const override { return Panels.at(index)["textContent"].as<std::string>(); }
+    void SetPanelText(int index, std::string_view text) override
+    {
+        Panels.at(index).set("textContent", std::string(text));
+    }
+
+private:
+    void PlacePanels()
+    {
+        int left = 0;
+        for (std::size_t index = 0; index < Panels.size(); ++index) {
+            const bool last = index + 1 == Panels.size();
+            const int width = last ? std::max(Placed.Width - left, PanelGap) : Widths[index] - PanelGap;
+            SetStyle(Panels[index], "left", Px(left));
+            SetStyle(Panels[index], "top", Px(PanelGap));
+            SetStyle(Panels[index], "width", Px(width));
+            SetStyle(Panels[index], "height", Px(Placed.Height - PanelGap));
+            left += Widths[index];
+        }
+    }
+
+    std::vector<val> Panels;
+    std::vector<int> Widths;
+};
+
+} // namespace
+
+std::unique_ptr<StatusBarPeer> CreatePeer(TStatusBar &bar) { return std::make_unique<WebStatusBarPeer>(bar); }

@@ -1,0 +1,88 @@
+#include "WebPeer.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <utility>
+
+namespace {
+
+// Windows' default system colours, by their index.
+constexpr std::pair<int, TColor> SystemColours[] = {
+    {5, ColourOf(255, 255, 255)},  // window (edit fields)
+    {8, ColourOf(0, 0, 0)},        // window text
+    {15, ColourOf(240, 240, 240)}, // button face
+    {18, ColourOf(0, 0, 0)},       // button text
+};
+
+// The design's faces are drawn by their metric-compatible Liberation twins,
+// which the page serves itself. A line is as high as the face's ascent and
+// descent, each rounded up to whole pixels, as the desktop sizes its labels.
+struct ServedFace {
+    std::string_view Design;
+    const char *Family;
+    double Ascent;  // of the em
+    double Descent; // of the em
+};
+
+constexpr ServedFace ServedFaces[] = {
+    {"MS Sans Serif", "Liberation Sans", 1854.0 / 2048, 434.0 / 2048},
+    {"Courier New", "Liberation Mono", 1705.0 / 2048, 615.0 / 2048},
+    {"Times New Roman", "Liberation Serif", 1825.0 / 2048, 443.0 / 2048},
+};
+
+const ServedFace &FaceOf(std::string_view design)
+{
+    for (const ServedFace &face : ServedFaces)
+        if (face.Design == design)
+            return face;
+    return ServedFaces[0];
+}
+
+} // namespace
+
+val Document() { return val::global("document"); }
+
+val ElementOf(const TControl &control) { return dynamic_cast<const WebElementPeer &>(control.Peer()).Element(); }
+
+val CreateElement(const char *tag, const char *kind, const TControl &control)
+{
+    val element = Document().call<val>("createElement", std::string(tag));
+    element.set("id", control.Name());
+    element.set("className", std::string(kind));
+    element.set("hidden", true);
+    if (const TWinControl *parent = control.Parent())
+        ElementOf(*parent).call<void>("appendChild", element);
+    return element;
+}
+
+std::string CssColour(TColor colour)
+{
+    if (IsSystemColour(colour)) {
+        TColor value = ColourOf(0, 0, 0);
+        for (const auto &[index, system] : SystemColours)
+            if (index == SystemColourIndex(colour))
+                value = system;
+        colour = value;
+    }
+    return "rgb(" + std::to_string(RedOf(colour)) + "," + std::to_string(GreenOf(colour)) + "," +
+           std::to_string(BlueOf(colour)) + ")";
+}
+
+std::string Px(int pixels) { return std::to_string(pixels) + "px"; }
+
+void SetStyle(const val &element, const char *property, const std::string &value)
+{
+    element["style"].set(property, value);
+}
+
+void ApplyFont(const val &element, const TFont &font)
+{
+    const ServedFace &face = FaceOf(font.Name);
+    const int size = std::abs(font.Height);
+    const int lineHeight = static_cast<int>(std::ceil(face.Ascent * size) + std::ceil(face.Descent * size));
+    std::string css = (font.Style & fsItalic) ? "italic " : "";
+    css += (font.Style & fsBold) ? "bold " : "";
+    css += Px(size) + "/" + Px(lineHeight) + " '" + face.Family + "'";
+    SetStyle(element, "font", css);
+    SetStyle(element, "color", CssColour(font.Color));
+}
