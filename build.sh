@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # ./build.sh run    installs what is missing, builds, and starts Trinärzahlen
 # ./build.sh test   installs what is missing, builds, and runs every test
+# ./build.sh web    installs what is missing, builds the site for browsers into
+#                   build/web/site/ and serves it on http://127.0.0.1:8080/
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -18,6 +20,12 @@ TEST_PACKAGES=(libgtest-dev libbenchmark-dev libx11-dev libxdamage-dev
     xvfb xauth xdotool clang libclang-rt-dev clang-tidy cppcheck devscripts
     desktop-file-utils appstream dpkg-dev g++-mingw-w64-x86-64-posix googletest nsis wine wine64 imagemagick
     at-spi2-core python3-pyatspi dbus openbox qt6-gtk-platformtheme weston qt6-wayland python3-xlib)
+# The site for browsers is built with Emscripten, drawn with the Liberation
+# fonts it serves, and served by Python's own web server.
+WEB_PACKAGES=(cmake emscripten fonts-liberation2 python3)
+# The browsers it is tested in, Chromium, Firefox and WebKit with its driver,
+# and the Python clients that drive them.
+BROWSER_PACKAGES=(chromium firefox-esr webkit2gtk-driver python3-selenium python3-websocket xvfb xauth)
 
 install_missing() {
     local missing=() package
@@ -48,7 +56,7 @@ run)
     exec build/program/trinaerzahlen
     ;;
 test)
-    install_missing "${PROGRAM_PACKAGES[@]}" "${TEST_PACKAGES[@]}"
+    install_missing "${PROGRAM_PACKAGES[@]}" "${TEST_PACKAGES[@]}" "${WEB_PACKAGES[@]}" "${BROWSER_PACKAGES[@]}"
     build release
     ctest --preset release --parallel "$(nproc)"
     build debug
@@ -57,9 +65,18 @@ test)
     ctest --preset fuzz
     build windows
     ctest --preset windows --parallel "$(nproc)"
+    build web-check
+    ctest --preset web-check
+    ;;
+web)
+    install_missing "${WEB_PACKAGES[@]}"
+    build web
+    echo "The site is in build/web/site/ (copy that folder to any static web host);"
+    echo "serving it on http://127.0.0.1:8080/ until Ctrl+C."
+    exec python3 -m http.server 8080 --bind 127.0.0.1 --directory build/web/site
     ;;
 *)
-    echo "usage: $0 run|test" >&2
+    echo "usage: $0 run|test|web" >&2
     exit 2
     ;;
 esac
