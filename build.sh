@@ -22,7 +22,7 @@ TEST_PACKAGES=(libgtest-dev libbenchmark-dev libx11-dev libxdamage-dev
     at-spi2-core python3-pyatspi dbus openbox qt6-gtk-platformtheme weston qt6-wayland python3-xlib)
 # The site for browsers is built with Emscripten, drawn with the Liberation
 # fonts it serves, and served by Python's own web server.
-WEB_PACKAGES=(cmake emscripten fonts-liberation2 python3)
+WEB_PACKAGES=(cmake make emscripten fonts-liberation2 python3)
 # The browsers it is tested in, Chromium, Firefox and WebKit with its driver,
 # and the Python clients that drive them.
 BROWSER_PACKAGES=(chromium firefox-esr webkit2gtk-driver python3-selenium python3-websocket xvfb xauth)
