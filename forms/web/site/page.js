@@ -9,6 +9,7 @@ document.getElementById('Restart').addEventListener('click', () => location.relo
 
 document.addEventListener('programended', () => {
     window.close(); // only a window that a script opened may close itself
+    document.getElementById('Screen').hidden = true;
     document.getElementById('Ended').hidden = false;
     document.getElementById('Restart').focus();
 });
