@@ -15,3 +15,19 @@ inline constexpr TColor clBtnText = SystemColourFlag | 18;
 
 constexpr bool IsSystemColour(TColor colour) { return (colour & SystemColourFlag) != 0; }
 constexpr int SystemColourIndex(TColor colour) { return static_cast<int>(colour & 0xFF); }
+
+// A colour's RGB value; a system colour's is Windows' default, for front-ends
+// whose platform has no such colours of its own.
+constexpr TColor DefaultColour(TColor colour)
+{
+    if (!IsSystemColour(colour))
+        return colour;
+    switch (SystemColourIndex(colour)) {
+    case SystemColourIndex(clWindow):
+        return ColourOf(255, 255, 255);
+    case SystemColourIndex(clBtnFace):
+        return ColourOf(240, 240, 240);
+    default: // window text, button text
+        return ColourOf(0, 0, 0);
+    }
+}

@@ -1,30 +1,12 @@
 #include "QtColours.h"
 
-#include <utility>
-
 namespace {
-
-// Windows' default system colours, by their index.
-constexpr std::pair<int, TColor> SystemColours[] = {
-    {5, ColourOf(255, 255, 255)},  // window (edit fields)
-    {8, ColourOf(0, 0, 0)},        // window text
-    {15, ColourOf(240, 240, 240)}, // button face
-    {18, ColourOf(0, 0, 0)},       // button text
-};
 
 QColor Rgb(TColor colour) { return {RedOf(colour), GreenOf(colour), BlueOf(colour)}; }
 
 } // namespace
 
-QColor QtColour(TColor colour)
-{
-    if (!IsSystemColour(colour))
-        return Rgb(colour);
-    for (const auto &[index, value] : SystemColours)
-        if (index == SystemColourIndex(colour))
-            return Rgb(value);
-    return Rgb(ColourOf(0, 0, 0));
-}
+QColor QtColour(TColor colour) { return Rgb(DefaultColour(colour)); }
 
 QPalette DesignPalette()
 {

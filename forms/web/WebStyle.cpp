@@ -2,17 +2,8 @@
 
 #include <cmath>
 #include <cstdlib>
-#include <utility>
 
 namespace {
-
-// Windows' default system colours, by their index.
-constexpr std::pair<int, TColor> SystemColours[] = {
-    {5, ColourOf(255, 255, 255)},  // window (edit fields)
-    {8, ColourOf(0, 0, 0)},        // window text
-    {15, ColourOf(240, 240, 240)}, // button face
-    {18, ColourOf(0, 0, 0)},       // button text
-};
 
 // The design's faces are drawn by their metric-compatible Liberation twins,
 // which the page serves itself. A line is as high as the face's ascent and
@@ -57,13 +48,7 @@ val CreateElement(const char *tag, const char *kind, const TControl &control)
 
 std::string CssColour(TColor colour)
 {
-    if (IsSystemColour(colour)) {
-        TColor value = ColourOf(0, 0, 0);
-        for (const auto &[index, system] : SystemColours)
-            if (index == SystemColourIndex(colour))
-                value = system;
-        colour = value;
-    }
+    colour = DefaultColour(colour);
     return "rgb(" + std::to_string(RedOf(colour)) + "," + std::to_string(GreenOf(colour)) + "," +
            std::to_string(BlueOf(colour)) + ")";
 }
