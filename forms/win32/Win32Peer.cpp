@@ -8,6 +8,7 @@
 
 #include <stdexcept>
 #include <unordered_map>
+#include <utility>
 
 namespace {
 
@@ -149,16 +150,22 @@ std::string WindowPeer::WindowText() const
 
 void WindowPeer::SetWindowText(std::string_view text) { SetWindowTextW(Window, Widen(text).c_str()); }
 
-void WindowPeer::SetSpokenName(std::string_view name)
-{
-    AccessibleName = Widen(name);
-    NotifyWinEvent(EVENT_OBJECT_NAMECHANGE, Window, OBJID_CLIENT, CHILDID_SELF);
-}
+// Screen readers hear of a text that changed, and only of that: a reset
+// renames just the buttons whose digit it changed.
+void WindowPeer::SetSpokenName(std::string_view name) { Respeak(AccessibleName, name, EVENT_OBJECT_NAMECHANGE); }
 
 void WindowPeer::SetSpokenDescription(std::string_view description)
 {
-    AccessibleDescription = Widen(description);
-    NotifyWinEvent(EVENT_OBJECT_DESCRIPTIONCHANGE, Window, OBJID_CLIENT, CHILDID_SELF);
+    Respeak(AccessibleDescription, description, EVENT_OBJECT_DESCRIPTIONCHANGE);
+}
+
+void WindowPeer::Respeak(std::wstring &spoken, std::string_view text, DWORD change)
+{
+    std::wstring changed = Widen(text);
+    if (changed == spoken)
+        return;
+    spoken = std::move(changed);
+    NotifyWinEvent(change, Window, OBJID_CLIENT, CHILDID_SELF);
 }
 
 HWND WindowOf(const TControl &control) { return dynamic_cast<const WindowPeer &>(control.Peer()).Handle(); }

@@ -70,6 +70,8 @@ private:
     static LRESULT CALLBACK Subclass(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 
     bool IsShown() const;
+    // Sets a spoken text and raises its change event, if it changes.
+    void Respeak(std::wstring &spoken, std::string_view text, DWORD change);
 
     HWND Window;
     WNDPROC ClassProc;

@@ -1,17 +1,22 @@
 // What assistive technology reads through MSAA: each window's accessible
 // object, asked for from another thread, so that COM marshals it as it does
-// for a screen reader, and the events that tell of a new name.
+// for a screen reader, and the events that tell of a change, each read as a
+// screen reader reads it: the event's object asked at once for its texts.
 
 #include "WindowTestDriver.h"
 
 #include <gtest/gtest.h>
 #include <oleacc.h>
 
-#include <atomic>
+#include <algorithm>
 #include <chrono>
+#include <mutex>
+#include <ostream>
 #include <thread>
 
 namespace {
+
+using namespace std::chrono_literals;
 
 // The test thread's own apartment; the window's objects live in the GUI thread's.
 class AccessibilityTest : public testing::Test {
@@ -21,6 +26,8 @@ protected:
     void TearDown() override { ClickReset(); }
 };
 
+using TextGetter = HRESULT (STDMETHODCALLTYPE IAccessible::*)(VARIANT, BSTR *);
+
 std::string Utf8(const wchar_t *text, int length)
 {
     std::string utf8(WideCharToMultiByte(CP_UTF8, 0, text, length, nullptr, 0, nullptr, nullptr), '\0');
@@ -28,27 +35,32 @@ std::string Utf8(const wchar_t *text, int length)
     return utf8;
 }
 
-// A property of the control's client object, read through one of its
-// getters; an error as its HRESULT.
-template <class Getter>
-std::string AccessibleText(const TControl &control, Getter getter)
+// A property of an object, read through one of its getters; an error as its HRESULT.
+std::string Read(IAccessible &accessible, const VARIANT &child, TextGetter getter)
 {
-    IAccessible *accessible = nullptr;
-    HRESULT result = AccessibleObjectFromWindow(WindowOf(control), static_cast<DWORD>(OBJID_CLIENT),
-                                                __uuidof(IAccessible), reinterpret_cast<void **>(&accessible));
-    if (FAILED(result))
-        return "no accessible object, error " + std::to_string(result);
-    VARIANT self{};
-    self.vt = VT_I4;
-    self.lVal = CHILDID_SELF;
     BSTR text = nullptr;
-    result = (accessible->*getter)(self, &text);
-    accessible->Release();
+    const HRESULT result = (accessible.*getter)(child, &text);
     if (result != S_OK)
         return "no text, result " + std::to_string(result);
     std::string utf8 = Utf8(text, static_cast<int>(SysStringLen(text)));
     SysFreeString(text);
     return utf8;
+}
+
+// A property of the control's client object.
+std::string AccessibleText(const TControl &control, TextGetter getter)
+{
+    IAccessible *accessible = nullptr;
+    const HRESULT result = AccessibleObjectFromWindow(WindowOf(control), static_cast<DWORD>(OBJID_CLIENT),
+                                                      __uuidof(IAccessible), reinterpret_cast<void **>(&accessible));
+    if (FAILED(result))
+        return "no accessible object, error " + std::to_string(result);
+    VARIANT self{};
+    self.vt = VT_I4;
+    self.lVal = CHILDID_SELF;
+    std::string text = Read(*accessible, self, getter);
+    accessible->Release();
+    return text;
 }
 
 std::string AccessibleName(const TControl &control) { return AccessibleText(control, &IAccessible::get_accName); }
@@ -64,6 +76,134 @@ void ExpectDigitButtonsSay(const std::map<int, int> &digits)
         const auto given = digits.find(p);
         EXPECT_EQ(AccessibleName(*DigitButtons[p]), SpokenNameOfDigit(p, given == digits.end() ? 0 : given->second));
     }
+}
+
+// An event as a screen reader hears it: the window it came from and what
+// the event's object said when asked at once.
+struct Heard {
+    HWND Window;
+    std::vector<std::string> Said;
+    bool operator==(const Heard &) const = default;
+};
+
+std::string ControlShownBy(HWND window)
+{
+    for (const TButton *button : DigitButtons)
+        if (WindowOf(*button) == window)
+            return button->Name();
+    const std::initializer_list<const TControl *> others{Form1->PositionEdit, Form1->ValueEdit, Form1->GroupBox1};
+    for (const TControl *control : others)
+        if (WindowOf(*control) == window)
+            return control->Name();
+    return "another window";
+}
+
+void PrintTo(const Heard &heard, std::ostream *out)
+{
+    *out << ControlShownBy(heard.Window) << " said";
+    for (const std::string &said : heard.Said)
+        *out << " \"" << said << '"';
+}
+
+// Who listens now, and what they heard; the hook's callback may run on any
+// thread. An event can come while the one before it is still being read: each
+// has its place in the order they came.
+struct Listener {
+    std::vector<HWND> Windows; // none: every window
+    std::vector<TextGetter> Asked;
+    std::mutex Lock;
+    std::vector<Heard> Events;
+    int BeingRead = 0;
+};
+
+Listener Listening;
+
+// Only the client objects, as screen readers follow them.
+void CALLBACK Hear(HWINEVENTHOOK, DWORD, HWND window, LONG object, LONG child, DWORD, DWORD)
+{
+    if (object != OBJID_CLIENT ||
+        !(Listening.Windows.empty() ||
+          std::find(Listening.Windows.begin(), Listening.Windows.end(), window) != Listening.Windows.end()))
+        return;
+    std::size_t place = 0;
+    {
+        const std::lock_guard lock(Listening.Lock);
+        place = Listening.Events.size();
+        Listening.Events.push_back({window, {}});
+        ++Listening.BeingRead;
+    }
+    std::vector<std::string> said;
+    IAccessible *accessible = nullptr;
+    VARIANT self{};
+    if (SUCCEEDED(AccessibleObjectFromEvent(window, object, child, &accessible, &self))) {
+        for (const TextGetter getter : Listening.Asked)
+            said.push_back(Read(*accessible, self, getter));
+        accessible->Release();
+    } else {
+        said.emplace_back("no accessible object");
+    }
+    const std::lock_guard lock(Listening.Lock);
+    Listening.Events[place].Said = std::move(said);
+    --Listening.BeingRead;
+}
+
+bool HeardAll(std::size_t expected)
+{
+    const std::lock_guard lock(Listening.Lock);
+    return Listening.Events.size() >= expected && Listening.BeingRead == 0;
+}
+
+void ServeThisThreadsQueue()
+{
+    MSG message;
+    while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE))
+        DispatchMessageW(&message);
+}
+
+// The events of one kind from the windows given that come while the
+// program handles what the test does, until as many as expected have
+// come, with the texts that the getters read of their objects. Out of
+// context, they come through this thread's queue.
+std::vector<Heard> HeardDuring(DWORD event, std::vector<TextGetter> asked, std::vector<HWND> windows,
+                               std::size_t expected, const std::function<void()> &act)
+{
+    Listening.Windows = std::move(windows);
+    Listening.Asked = std::move(asked);
+    Listening.Events.clear();
+    HWINEVENTHOOK hook = SetWinEventHook(event, event, nullptr, Hear, GetCurrentProcessId(), 0, WINEVENT_OUTOFCONTEXT);
+    if (!hook) {
+        ADD_FAILURE() << "SetWinEventHook refused, error " << GetLastError();
+        return {};
+    }
+    act();
+    const auto deadline = std::chrono::steady_clock::now() + 5s;
+    while (!HeardAll(expected) && std::chrono::steady_clock::now() < deadline) {
+        ServeThisThreadsQueue();
+        std::this_thread::sleep_for(5ms);
+    }
+    ServeThisThreadsQueue();
+    UnhookWinEvent(hook);
+    EXPECT_TRUE(HeardAll(0)) << "an event was still being read";
+    const std::lock_guard lock(Listening.Lock);
+    return Listening.Events;
+}
+
+std::vector<HWND> DigitButtonWindows()
+{
+    std::vector<HWND> windows;
+    for (const TButton *button : DigitButtons)
+        windows.push_back(WindowOf(*button));
+    return windows;
+}
+
+std::vector<Heard> RenamesDuring(std::size_t expected, const std::function<void()> &act)
+{
+    return HeardDuring(EVENT_OBJECT_NAMECHANGE, {&IAccessible::get_accName}, DigitButtonWindows(), expected, act);
+}
+
+Heard DigitSaid(int position, int digit)
+{
+    return {WindowOf(*DigitButtons.at(position)), {SpokenNameOfDigit(position, digit)}};
 }
 
 // Runs first, before any click.
@@ -82,6 +222,41 @@ TEST_F(AccessibilityTest, DigitButtonNamesFollowTheClicksAndTheReset)
     ExpectDigitButtonsSay({});
 }
 
+// A screen reader speaks a new name of the focused object: each way of
+// clicking a digit button tells of that button's new name, and of no other.
+TEST_F(AccessibilityTest, AClickTellsOfTheButtonsNewName)
+{
+    struct Case {
+        const char *How;
+        std::function<void()> Click;
+    };
+    const auto pressOnDigit7 = [](WORD key) {
+        return [key] {
+            Click(*Form1->PositionEdit);
+            for (int press = 0; press < 9; ++press) // ValueEdit, digit buttons 0 to 7
+                PressKey(VK_TAB);
+            EXPECT_EQ(RenamesDuring(1, [key] { PressKey(key); }), std::vector{DigitSaid(7, 1)});
+        };
+    };
+    const Case cases[] = {
+        {"mouse", [] { EXPECT_EQ(RenamesDuring(1, [] { ClickDigit(7); }), std::vector{DigitSaid(7, 1)}); }},
+        {"Space", pressOnDigit7(VK_SPACE)},
+        {"Enter", pressOnDigit7(VK_RETURN)},
+    };
+    for (const Case &each : cases) {
+        SCOPED_TRACE(each.How);
+        each.Click();
+        ClickReset();
+    }
+}
+
+// Only the buttons whose digit goes back to 0 are renamed.
+TEST_F(AccessibilityTest, TheResetTellsOfTheNamesItChanges)
+{
+    ClickDigits({7, 12, 12});
+    EXPECT_EQ(RenamesDuring(2, ClickReset), (std::vector{DigitSaid(7, 0), DigitSaid(12, 0)}));
+}
+
 // The caption without its access-key marker; the shortcut is the marked
 // character as the caption has it.
 TEST_F(AccessibilityTest, BitButtonsSayTheirCaptionsAndAccessKeys)
@@ -92,41 +267,65 @@ TEST_F(AccessibilityTest, BitButtonsSayTheirCaptionsAndAccessKeys)
     EXPECT_EQ(AccessibleText(*Form1->CloseBitBtn, &IAccessible::get_accKeyboardShortcut), "Alt+c");
 }
 
-TEST_F(AccessibilityTest, EditFieldsAreNamedByTheirStaticTextsAndSayTheirValues)
+// Entering an edit field, a screen reader reads its name and its value:
+// every digit of it. The labels beside them say their texts whole.
+TEST_F(AccessibilityTest, EditFieldsAndLabelsSayTheirNumbersWhole)
 {
-    ClickDigits({0, 7});
-    EXPECT_EQ(AccessibleName(*Form1->PositionEdit), "Aktueller Trinärwert dezimal konvertiert");
-    EXPECT_EQ(AccessibleName(*Form1->ValueEdit), "Gesamtwert Trinärzahl dezimal konvertiert");
-    EXPECT_EQ(AccessibleText(*Form1->PositionEdit, &IAccessible::get_accValue), "2187");
-    EXPECT_EQ(AccessibleText(*Form1->ValueEdit, &IAccessible::get_accValue), "2188");
-}
-
-std::atomic<HWND> RenamedWindow;
-
-void CALLBACK NoteRenamed(HWINEVENTHOOK, DWORD, HWND window, LONG object, LONG child, DWORD, DWORD)
-{
-    if (object == OBJID_CLIENT && child == CHILDID_SELF)
-        RenamedWindow = window;
-}
-
-// A screen reader hears of the new name; the events come to this thread's queue.
-TEST_F(AccessibilityTest, AClickTellsOfTheButtonsNewName)
-{
-    HWINEVENTHOOK hook = SetWinEventHook(EVENT_OBJECT_NAMECHANGE, EVENT_OBJECT_NAMECHANGE, nullptr, NoteRenamed,
-                                         GetCurrentProcessId(), 0, WINEVENT_OUTOFCONTEXT);
-    ASSERT_NE(hook, nullptr);
-    RenamedWindow = nullptr;
-    ClickDigit(12);
-    const HWND button = WindowOf(*DigitButtons[12]);
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-    while (RenamedWindow != button && std::chrono::steady_clock::now() < deadline) {
-        MSG message;
-        while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE))
-            DispatchMessageW(&message);
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    struct Case {
+        std::vector<int> Clicks;
+        std::string PlaceValue, PlaceValueWords, Total, TotalWords;
+    };
+    const Case cases[] = {
+        {{0, 7}, "2187", "2 Tausend 187", "2188", "2 Tausend 188"},
+        {{7, 7}, "4374", "4 Tausend 374", "4374", "4 Tausend 374"},
+        {{}, "0", "0", "0", "0"},
+    };
+    const auto enter = [](const TEdit &edit) {
+        const std::vector<Heard> heard =
+            HeardDuring(EVENT_OBJECT_FOCUS, {&IAccessible::get_accName, &IAccessible::get_accValue}, {WindowOf(edit)},
+                        1, [&] { Click(edit); });
+        return heard.empty() ? std::vector<std::string>{"no focus event"} : heard.back().Said;
+    };
+    for (const Case &each : cases) {
+        SCOPED_TRACE(testing::PrintToString(each.Clicks));
+        ClickDigits(each.Clicks);
+        EXPECT_EQ(enter(*Form1->PositionEdit),
+                  (std::vector<std::string>{"Aktueller Trinärwert dezimal konvertiert", each.PlaceValue}));
+        EXPECT_EQ(enter(*Form1->ValueEdit),
+                  (std::vector<std::string>{"Gesamtwert Trinärzahl dezimal konvertiert", each.Total}));
+        EXPECT_EQ(AccessibleName(*Form1->CurrentLabel), each.PlaceValueWords);
+        EXPECT_EQ(AccessibleName(*Form1->TotalLabel), each.TotalWords);
+        ClickReset();
     }
-    UnhookWinEvent(hook);
-    EXPECT_EQ(RenamedWindow, button);
+}
+
+TEST_F(AccessibilityTest, GroupBoxSaysItsDescription)
+{
+    EXPECT_EQ(AccessibleText(*Form1->GroupBox1, &IAccessible::get_accDescription),
+              "30 Trinärstellen, Stelle 0 rechts, Stelle 29 links");
+}
+
+// A new description is told of at once, the same one again not at all.
+TEST_F(AccessibilityTest, ANewDescriptionIsToldOf)
+{
+    TButton &button = *DigitButtons[7];
+    const auto describe = [&](const char *description) {
+        RunOnGuiThread([&] { button.SetAccessibleDescription(description); });
+    };
+    const auto heard = [&](std::size_t expected, const std::function<void()> &act) {
+        return HeardDuring(EVENT_OBJECT_DESCRIPTIONCHANGE, {&IAccessible::get_accDescription}, {WindowOf(button)},
+                           expected, act);
+    };
+    EXPECT_EQ(heard(1, [&] { describe("Gesamtwert 2187"); }),
+              (std::vector<Heard>{{WindowOf(button), {"Gesamtwert 2187"}}}));
+    EXPECT_EQ(AccessibleText(button, &IAccessible::get_accDescription), "Gesamtwert 2187");
+    EXPECT_EQ(heard(1,
+                    [&] {
+                        describe("Gesamtwert 2187");
+                        describe("Gesamtwert 4374");
+                    }),
+              (std::vector<Heard>{{WindowOf(button), {"Gesamtwert 4374"}}}));
+    describe("");
 }
 
 // Last: it ends the program. The close box's command, posted: under Xvfb,
