@@ -6,6 +6,7 @@ using CreateStdAccessibleObjectFunction = HRESULT(WINAPI *)(HWND, LONG, REFIID, 
 using LresultFromObjectFunction = LRESULT(WINAPI *)(REFIID, WPARAM, IUnknown *);
 using SysAllocStringLenFunction = BSTR(WINAPI *)(const OLECHAR *, UINT);
 using CoInitializeExFunction = HRESULT(WINAPI *)(void *, DWORD);
+using CoCreateInstanceFunction = HRESULT(WINAPI *)(REFCLSID, IUnknown *, DWORD, REFIID, void **);
 using CoUninitializeFunction = void(WINAPI *)();
 
 struct Libraries {
@@ -14,6 +15,7 @@ struct Libraries {
     CreateStdAccessibleObjectFunction CreateStdAccessibleObject = nullptr;
     LresultFromObjectFunction LresultFromObject = nullptr;
     SysAllocStringLenFunction SysAllocStringLen = nullptr;
+    CoCreateInstanceFunction CoCreateInstance = nullptr;
     CoUninitializeFunction CoUninitialize = nullptr;
 };
 
@@ -36,12 +38,13 @@ bool LoadAccessibilityLibraries()
     HMODULE accessibility = LoadLibraryW(L"oleacc.dll");
     const auto initialize = Find<CoInitializeExFunction>(ole, "CoInitializeEx");
     Loaded.CoUninitialize = Find<CoUninitializeFunction>(ole, "CoUninitialize");
+    Loaded.CoCreateInstance = Find<CoCreateInstanceFunction>(ole, "CoCreateInstance");
     Loaded.SysAllocStringLen = Find<SysAllocStringLenFunction>(automation, "SysAllocStringLen");
     Loaded.CreateStdAccessibleObject =
         Find<CreateStdAccessibleObjectFunction>(accessibility, "CreateStdAccessibleObject");
     Loaded.LresultFromObject = Find<LresultFromObjectFunction>(accessibility, "LresultFromObject");
-    if (!initialize || !Loaded.CoUninitialize || !Loaded.SysAllocStringLen || !Loaded.CreateStdAccessibleObject ||
-        !Loaded.LresultFromObject)
+    if (!initialize || !Loaded.CoUninitialize || !Loaded.CoCreateInstance || !Loaded.SysAllocStringLen ||
+        !Loaded.CreateStdAccessibleObject || !Loaded.LresultFromObject)
         return false;
     Loaded.ComInitialised = SUCCEEDED(initialize(nullptr, COINIT_APARTMENTTHREADED));
     Loaded.Loaded = true;
@@ -63,6 +66,11 @@ HRESULT StandardAccessibleObject(HWND window, REFIID requested, void **object)
 LRESULT ResultFromObject(REFIID requested, WPARAM objectRequest, IUnknown *object)
 {
     return Loaded.LresultFromObject(requested, objectRequest, object);
+}
+
+HRESULT CreateInProcess(REFCLSID objectClass, REFIID requested, void **object)
+{
+    return Loaded.CoCreateInstance(objectClass, nullptr, CLSCTX_INPROC_SERVER, requested, object);
 }
 
 BSTR AllocatedString(const wchar_t *text, UINT length) { return Loaded.SysAllocStringLen(text, length); }

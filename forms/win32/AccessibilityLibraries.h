@@ -17,4 +17,5 @@ void UnloadAccessibilityLibraries();
 // Their functions, once loaded.
 HRESULT StandardAccessibleObject(HWND window, REFIID requested, void **object);
 LRESULT ResultFromObject(REFIID requested, WPARAM objectRequest, IUnknown *object);
+HRESULT CreateInProcess(REFCLSID objectClass, REFIID requested, void **object);
 BSTR AllocatedString(const wchar_t *text, UINT length);

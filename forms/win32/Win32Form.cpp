@@ -1,3 +1,4 @@
+#include "LiveRegion.h"
 #include "ScreenFit.h"
 #include "Win32Peer.h"
 
@@ -57,7 +58,7 @@ public:
         UpdateScrollBars();
     }
     void Close() override { PostMessageW(Handle(), WM_CLOSE, 0, 0); }
-    void Announce(std::string_view) override {}
+    void Announce(std::string_view message) override { Announcements.Say(message); }
 
     void Rescale() override
     {
@@ -209,6 +210,7 @@ private:
     }
 
     const TForm &Form;
+    LiveRegion Announcements{Handle()};
     SIZE Extent{};
     POINT Scrolled{}; // where the children stand
     HWND LastFocus = nullptr;

@@ -328,6 +328,53 @@ TEST_F(AccessibilityTest, ANewDescriptionIsToldOf)
     describe("");
 }
 
+// Screen readers say they run (SPI_SETSCREENREADER); this test does as one.
+class ScreenReaderRunning {
+public:
+    ScreenReaderRunning() { Set(TRUE); }
+    ScreenReaderRunning(const ScreenReaderRunning &) = delete;
+    ScreenReaderRunning &operator=(const ScreenReaderRunning &) = delete;
+    ~ScreenReaderRunning() { Set(FALSE); }
+
+private:
+    static void Set(BOOL runs) { EXPECT_TRUE(SystemParametersInfoW(SPI_SETSCREENREADER, runs, nullptr, 0)); }
+};
+
+std::vector<Heard> AnnouncedDuring(std::size_t expected, const std::function<void()> &act)
+{
+    return HeardDuring(EVENT_OBJECT_LIVEREGIONCHANGED, {&IAccessible::get_accName}, {}, expected, act);
+}
+
+void Announce(const char *message)
+{
+    RunOnGuiThread([=] { Form1->Announce(message); });
+}
+
+std::vector<std::string> SaidOf(const std::vector<Heard> &heard)
+{
+    std::vector<std::string> said;
+    for (const Heard &each : heard)
+        said.insert(said.end(), each.Said.begin(), each.Said.end());
+    return said;
+}
+
+// An announcement comes from a live region that names the message, every
+// time it is made, and moves no focus; without a screen reader, none is made.
+TEST_F(AccessibilityTest, AnnouncementsComeFromALiveRegion)
+{
+    Click(*Form1->ValueEdit);
+    EXPECT_EQ(AnnouncedDuring(0, [] { Announce("Nicht gehört"); }), std::vector<Heard>{});
+    const ScreenReaderRunning screenReader;
+    EXPECT_EQ(SaidOf(AnnouncedDuring(3,
+                                     [] {
+                                         Announce("Alle Stellen sind 0");
+                                         Announce("Alle Stellen sind 0");
+                                         Announce("Stelle 3, Ziffer 2");
+                                     })),
+              (std::vector<std::string>{"Alle Stellen sind 0", "Alle Stellen sind 0", "Stelle 3, Ziffer 2"}));
+    EXPECT_EQ(FocusedWindow(), WindowOf(*Form1->ValueEdit));
+}
+
 // Last: it ends the program. The close box's command, posted: under Xvfb,
 // with no window manager, Wine shows no title bar to click.
 TEST(AccessibilityClose, CloseBoxEndsTheProgram)
