@@ -21,8 +21,9 @@ TEST_PACKAGES=(libgtest-dev libbenchmark-dev libx11-dev libxdamage-dev
     desktop-file-utils appstream dpkg-dev g++-mingw-w64-x86-64-posix googletest nsis wine wine64 imagemagick
     at-spi2-core python3-pyatspi dbus openbox qt6-gtk-platformtheme weston qt6-wayland python3-xlib)
 # The site for browsers is built with Emscripten, drawn with the Liberation
-# fonts it serves, and served by Python's own web server.
-WEB_PACKAGES=(cmake make emscripten fonts-liberation2 python3)
+# fonts it serves (cut down by fonttools, as WOFF2 with brotli), and served
+# by Python's own web server.
+WEB_PACKAGES=(cmake make emscripten fonts-liberation2 fonttools python3-brotli python3)
 # The browsers it is tested in, Chromium, Firefox and WebKit with its driver,
 # and the Python clients that drive them.
 BROWSER_PACKAGES=(chromium firefox-esr webkit2gtk-driver python3-selenium python3-websocket xvfb xauth)

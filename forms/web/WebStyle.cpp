@@ -10,15 +10,15 @@ namespace {
 // descent, each rounded up to whole pixels, as the desktop sizes its labels.
 struct ServedFace {
     std::string_view Design;
-    const char *Family;
+    const char *Family; // with the device's own for characters it lacks
     double Ascent;  // of the em
     double Descent; // of the em
 };
 
 constexpr ServedFace ServedFaces[] = {
-    {"MS Sans Serif", "Liberation Sans", 1854.0 / 2048, 434.0 / 2048},
-    {"Courier New", "Liberation Mono", 1705.0 / 2048, 615.0 / 2048},
-    {"Times New Roman", "Liberation Serif", 1825.0 / 2048, 443.0 / 2048},
+    {"MS Sans Serif", "'Liberation Sans', sans-serif", 1854.0 / 2048, 434.0 / 2048},
+    {"Courier New", "'Liberation Mono', monospace", 1705.0 / 2048, 615.0 / 2048},
+    {"Times New Roman", "'Liberation Serif', serif", 1825.0 / 2048, 443.0 / 2048},
 };
 
 const ServedFace &FaceOf(std::string_view design)
@@ -67,7 +67,7 @@ void ApplyFont(const val &element, const TFont &font)
     const int lineHeight = static_cast<int>(std::ceil(face.Ascent * size) + std::ceil(face.Descent * size));
     std::string css = (font.Style & fsItalic) ? "italic " : "";
     css += (font.Style & fsBold) ? "bold " : "";
-    css += Px(size) + "/" + Px(lineHeight) + " '" + face.Family + "'";
+    css += Px(size) + "/" + Px(lineHeight) + " " + face.Family;
     SetStyle(element, "font", css);
     SetStyle(element, "color", CssColour(font.Color));
 }
