@@ -27,9 +27,7 @@ LiveRegion::~LiveRegion()
 
 void LiveRegion::Say(std::string_view message)
 {
-    if (!Region && !ScreenReaderRuns())
-        return;
-    if (!Region && !Create())
+    if (!Region && !(ScreenReaderRuns() && Create()))
         return;
     SetWindowTextW(Region, Widen(message).c_str());
     NotifyWinEvent(EVENT_OBJECT_LIVEREGIONCHANGED, Region, OBJID_CLIENT, CHILDID_SELF);
