@@ -1,0 +1,133 @@
+"""The browser version against its floor, a bare page of the same toolchain,
+in one headless Chromium: each run loads the program's page and the floor's
+afresh, alternately, then clicks a digit button (the floor's button) a few
+times. Prints rows for bench/run's table.
+
+    WebBench.py RUNS PROGRAM_SITE FLOOR_SITE
+
+- page ready: from the navigation's start to the presentation of the first
+  frame that draws text or an image, Chromium's first contentful paint; each
+  page's only content is its form. Every run is a first visit: no HTTP cache,
+  no service worker, no cache storage.
+- click to frame: from the mouse release's input event to the presentation of
+  the frame that shows its effect (Chromium's EventLatency), at the 60 Hz that
+  headless Chromium presents frames at.
+- click on main thread: that event's handling on the page's main thread (its
+  RendererMainProcessing stage): the mouseup and click handlers, and any
+  layout they force.
+- site: every file but the fonts, each compressed with gzip at level 9.
+"""
+import gzip
+import pathlib
+import statistics
+import sys
+import time
+
+sys.path.insert(0, str(pathlib.Path(__file__).resolve().parents[2] / 'tests' / 'web'))
+from Cdp import Chromium  # noqa: E402
+from SiteServer import SiteServer  # noqa: E402
+
+CLICKS = 5  # per load
+SETTLE = 0.5  # seconds after the load before the first click: the service worker installs
+BUTTONS = ('DigitButton0', 'Button1')  # the program's, the floor's
+
+
+def Event(page, method, predicate):
+    """The first event of that method so far, or from now on, that satisfies the predicate."""
+    for params in page.Events(method):
+        if predicate(params):
+            return params
+    return page.WaitFor(method, predicate)
+
+
+def Load(page, url):
+    """Loads the page as a first visit; its page-ready time in ms."""
+    page.Send('Page.navigate', url='about:blank')
+    page.Send('Storage.clearDataForOrigin', origin=url.rstrip('/'), storageTypes='service_workers,cache_storage')
+    page.events.clear()
+    loader = page.Send('Page.navigate', url=url)['loaderId']
+    painted = Event(page, 'Page.lifecycleEvent',
+                    lambda event: event['loaderId'] == loader and event['name'] == 'firstContentfulPaint')
+    metrics = {metric['name']: metric['value'] for metric in page.Send('Performance.getMetrics')['metrics']}
+    Event(page, 'Page.loadEventFired', lambda event: True)
+    return (painted['timestamp'] - metrics['NavigationStart']) * 1000
+
+
+def Clicks(page, button):
+    """Clicks the button; each click's (to frame, on main thread) in ms."""
+    x, y = page.Evaluate(f'(box => [box.x + box.width / 2, box.y + box.height / 2])'
+                         f'(document.getElementById("{button}").getBoundingClientRect())')
+    page.Send('Tracing.start', traceConfig={'includedCategories': ['input']}, transferMode='ReportEvents')
+    for _ in range(CLICKS):
+        page.Click(x, y)
+        time.sleep(0.1)
+    page.Send('Tracing.end')
+    Event(page, 'Tracing.tracingComplete', lambda event: True)
+    trace = [event for chunk in page.Events('Tracing.dataCollected') for event in chunk['value']]
+    # An EventLatency and its stages are nested async slices of one id.
+    open_slices, latencies = {}, []
+    for event in trace:
+        if event.get('cat') != 'cc,benchmark,input,input.scrolling' or event['ph'] not in 'be':
+            continue
+        slices = open_slices.setdefault(event['id2']['local'], [])
+        if event['ph'] == 'b':
+            slices.append(event)
+            continue
+        begun = slices.pop()
+        if begun['name'] == 'RendererMainProcessing' and slices:
+            slices[0]['MainMs'] = (event['ts'] - begun['ts']) / 1000
+        elif begun['name'] == 'EventLatency' and begun['args']['event_latency']['event_type'] == 'MOUSE_RELEASED':
+            latencies.append(((event['ts'] - begun['ts']) / 1000, begun['MainMs']))
+    if len(latencies) != CLICKS:
+        raise RuntimeError(f'{len(latencies)} of {CLICKS} clicks on {button} traced')
+    return latencies
+
+
+def SiteSizes(site):
+    """Each file's gzip size in bytes, the fonts aside, largest first."""
+    sizes = {str(path.relative_to(site)): len(gzip.compress(path.read_bytes(), compresslevel=9, mtime=0))
+             for path in sorted(site.rglob('*')) if path.is_file() and path.parent.name != 'fonts'}
+    return dict(sorted(sizes.items(), key=lambda item: -item[1]))
+
+
+def Row(measure, program, floor, ratio):
+    print(f'{measure:<32} {program:12.1f} {floor:12.1f} {ratio:8.2f}')
+
+
+def TimeRow(measure, program, floor):
+    """Medians, and the median of each run's ratio to the floor run beside it."""
+    Row(measure, statistics.median(program), statistics.median(floor),
+        statistics.median(mine / bare for mine, bare in zip(program, floor)))
+
+
+def main():
+    runs = int(sys.argv[1])
+    sites = [pathlib.Path(site) for site in sys.argv[2:4]]
+    ready, to_frame, on_main = ([], []), ([], []), ([], [])
+    with Chromium() as browser, SiteServer(sites[0]) as program, SiteServer(sites[1]) as floor:
+        page = browser.Page()
+        for domain in ('Page', 'Network', 'Performance'):
+            page.Send(f'{domain}.enable')
+        page.Send('Page.setLifecycleEventsEnabled', enabled=True)
+        page.Send('Network.setCacheDisabled', cacheDisabled=True)
+        servers = (program, floor)
+        for server in servers:  # the first load of each warms the browser: not counted
+            Load(page, server.url)
+        for _ in range(runs):
+            for index, server in enumerate(servers):
+                ready[index].append(Load(page, server.url))
+                time.sleep(SETTLE)
+                clicks = Clicks(page, BUTTONS[index])
+                to_frame[index].append(statistics.median(frame for frame, _ in clicks))
+                on_main[index].append(statistics.median(main for _, main in clicks))
+    TimeRow('page ready in Chromium (ms)', *ready)
+    TimeRow('click to frame in Chromium (ms)', *to_frame)
+    TimeRow('click on main thread (ms)', *on_main)
+    sizes = [SiteSizes(site) for site in sites]
+    totals = [sum(size.values()) / 1000 for size in sizes]
+    Row('site, gzip -9, no fonts (kB)', *totals, totals[0] / totals[1])
+    print('(site per file, gzip -9 bytes: ' + ', '.join(f'{name} {size}' for name, size in sizes[0].items()) + ')')
+
+
+if __name__ == '__main__':
+    main()
