@@ -58,7 +58,10 @@ public:
     }
     void SetAccessibleDescription(std::string_view description) override
     {
-        Node.call<void>("setAttribute", std::string("aria-description"), std::string(description));
+        if (description.empty())
+            Node.call<void>("removeAttribute", std::string("aria-description"));
+        else
+            Node.call<void>("setAttribute", std::string("aria-description"), std::string(description));
     }
     void Show() override { Node.set("hidden", false); }
     void Repaint() override {}
