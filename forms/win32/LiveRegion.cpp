@@ -38,8 +38,8 @@ void LiveRegion::Say(std::string_view message)
 // annotations (Wine does not).
 bool LiveRegion::Create()
 {
-    Region = CreateWindowExW(0, L"STATIC", L"", WS_CHILD | WS_VISIBLE | SS_LEFT | SS_NOPREFIX, 0, 0, 1, 1, Window,
-                             nullptr, GetModuleHandleW(nullptr), nullptr);
+    Region = CreateWindowExW(0, L"STATIC", L"", WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | SS_LEFT | SS_NOPREFIX, 0, 0,
+                             1, 1, Window, nullptr, GetModuleHandleW(nullptr), nullptr);
     if (!Region)
         return false;
     if (LoadAccessibilityLibraries() && SUCCEEDED(CreateInProcess(CLSID_AccPropServices, IID_IAccPropServices,

@@ -359,20 +359,20 @@ std::vector<std::string> SaidOf(const std::vector<Heard> &heard)
 }
 
 // An announcement comes from a live region that names the message, every
-// time it is made, and moves no focus; without a screen reader, none is made.
+// time it is made, and moves no focus nor shows anything: the panel's corner,
+// over it, keeps its colour. Without a screen reader, none is made.
 TEST_F(AccessibilityTest, AnnouncementsComeFromALiveRegion)
 {
     Click(*Form1->ValueEdit);
+    const TColor corner = ShownColour(*Form1->Panel1, {0, 0});
     EXPECT_EQ(AnnouncedDuring(0, [] { Announce("Nicht gehört"); }), std::vector<Heard>{});
     const ScreenReaderRunning screenReader;
-    EXPECT_EQ(SaidOf(AnnouncedDuring(3,
-                                     [] {
-                                         Announce("Alle Stellen sind 0");
-                                         Announce("Alle Stellen sind 0");
-                                         Announce("Stelle 3, Ziffer 2");
-                                     })),
-              (std::vector<std::string>{"Alle Stellen sind 0", "Alle Stellen sind 0", "Stelle 3, Ziffer 2"}));
+    // Each heard before the next: the region's name is read as its event comes.
+    for (const char *message : {"Alle Stellen sind 0", "Alle Stellen sind 0", "Stelle 3, Ziffer 2"})
+        EXPECT_EQ(SaidOf(AnnouncedDuring(1, [=] { Announce(message); })), std::vector<std::string>{message});
     EXPECT_EQ(FocusedWindow(), WindowOf(*Form1->ValueEdit));
+    Settle();
+    EXPECT_EQ(ColourName(ShownColour(*Form1->Panel1, {0, 0})), ColourName(corner));
 }
 
 // Last: it ends the program. The close box's command, posted: under Xvfb,
