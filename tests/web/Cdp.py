@@ -72,7 +72,7 @@ class Session:
         return [params for name, params in self.events[since:] if name == method]
 
     def WaitFor(self, method, predicate=lambda params: True, timeout=10, since=None):
-        """Returns the first event of that method that satisfies the predicate, received since a count of events (default: from now on)."""
+        """The first event of that method that satisfies the predicate, since a count of events (or from now on)."""
         start = len(self.events) if since is None else since
         deadline = time.monotonic() + timeout
         while True:
@@ -110,8 +110,8 @@ class Session:
         """Moves the mouse to a point of the viewport (CSS pixels) and clicks the left button there."""
         self.Send('Input.dispatchMouseEvent', type='mouseMoved', x=x, y=y, modifiers=modifiers)
         for kind in ('mousePressed', 'mouseReleased'):
-            self.Send('Input.dispatchMouseEvent', type=kind, x=x, y=y, button='left', buttons=1 if kind == 'mousePressed' else 0,
-                      clickCount=1, modifiers=modifiers)
+            self.Send('Input.dispatchMouseEvent', type=kind, x=x, y=y, button='left',
+                      buttons=1 if kind == 'mousePressed' else 0, clickCount=1, modifiers=modifiers)
 
     def Press(self, key, modifiers=0):
         """Presses and releases a key ('Tab', 'Enter', ' ', 'w', ...) as the keyboard does, with modifier bits held."""

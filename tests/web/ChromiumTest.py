@@ -13,7 +13,7 @@ import sys
 import traceback
 from urllib.parse import urlsplit
 
-from Cdp import ALT, SHIFT, CdpError, Chromium
+from Cdp import Chromium
 from SiteServer import SiteServer
 
 Positions = range(30)
@@ -229,7 +229,7 @@ def ExpectRow(what, shown, expected):
 def CheckStart(page):
     Test.Check('title', page.Evaluate('document.title'), 'Trinärzahlen')
     Test.Check('focus at start', page.Evaluate('document.activeElement.id'), 'PositionEdit')
-    faces = page.Evaluate("[...document.fonts].map(face => `${face.family} ${face.style} ${face.weight}: ${face.status}`)")
+    faces = page.Evaluate('[...document.fonts].map(face => `${face.family} ${face.style}: ${face.status}`)')
     Test.Verify('the served faces are loaded', faces and all(face.endswith(': loaded') for face in faces), str(faces))
     Test.Check('status panels at start', page.Evaluate(StateScript)['panels'], InitialPanels)
     ExpectWindow(page, 'start', {}, '0', '0', '0', '0', ('0', '', ''))
@@ -238,11 +238,11 @@ def CheckStart(page):
     Test.Check('digit buttons and base texts', captions, [[str(p), '3'] for p in Positions])
     legend = {}
     for shape in ('Shape1', 'Shape2', 'Shape3'):
-        box = page.Evaluate(f"(b => [b.left, b.top, b.width, b.height])(document.getElementById('{shape}').getBoundingClientRect())")
+        box = page.Evaluate(f"(b => [b.left, b.top, b.width, b.height])({shape}.getBoundingClientRect())")
         shot = page.Screenshot(clip=dict(x=box[0], y=box[1], width=box[2], height=box[3], scale=1))
         legend[shape] = ColourName(shot.Pixel(box[2] / 2, box[3] / 2))
     Test.Check('legend colours', legend, {'Shape1': 'grey', 'Shape2': 'aqua', 'Shape3': 'lime'})
-    texts = page.Evaluate("['StaticText1', 'StaticText2', 'StaticText3'].map(id => document.getElementById(id).textContent)")
+    texts = page.Evaluate('[StaticText1, StaticText2, StaticText3].map(text => text.textContent)')
     Test.Check('legend digits', texts, ['2', '1', '0'])
 
 
@@ -271,8 +271,9 @@ def CheckPlaces(page, when):
     for name, place in places.items():
         if name.startswith(('DigitButton', 'CloseBitBtn', 'RetryBitBtn', 'PositionEdit', 'ValueEdit')):
             Test.Verify(f'{when}: {name} shows its whole content', not place['overflows'], str(place))
-    for index, (left, place) in enumerate(zip(PanelLefts, page.Evaluate(
-            "[...StatusBar1.children].map(p => [p.offsetLeft, p.offsetLeft + p.offsetWidth, p.scrollWidth > p.clientWidth])"))):
+    panels = page.Evaluate('[...StatusBar1.children].map(panel => [panel.offsetLeft,'
+                           ' panel.offsetLeft + panel.offsetWidth, panel.scrollWidth > panel.clientWidth])')
+    for index, (left, place) in enumerate(zip(PanelLefts, panels)):
         Test.Check(f'{when}: status panel {index} left', place[0], left)
         Test.Verify(f'{when}: status panel {index} shows its whole text', not place[2])
     Test.Check(f'{when}: status panel 7 reaches the bar\'s end', place[1], 1303)
@@ -435,7 +436,8 @@ FitScript = '''(() => {
     scrollTo(0, 0);
     const box = id => document.getElementById(id).getBoundingClientRect();
     const form = box('Form1'), page = document.documentElement;
-    const ids = [...Array(30).keys()].flatMap(p => ['DigitShape' + p, 'DigitButton' + p]).concat(['CloseBitBtn', 'RetryBitBtn']);
+    const ids = [...Array(30).keys()].flatMap(p => ['DigitShape' + p, 'DigitButton' + p])
+        .concat(['CloseBitBtn', 'RetryBitBtn']);
     return {left: form.left, top: form.top, scale: form.width / 1305, heightScale: form.height / 465,
             outside: ids.filter(id => { const b = box(id);
                 return b.left < 0 || b.top < 0 || b.right > innerWidth || b.bottom > innerHeight; }),
@@ -476,16 +478,13 @@ def CheckClose(page):
             page.Chord('Alt', 'c')
         else:
             ClickControl(page, 'CloseBitBtn')
-        try:
-            page.Until("!document.getElementById('Ended').hidden", 5)
-        except CdpError:
-            pass
+        page.Until("!document.getElementById('Ended').hidden", 5)
         ended = page.Evaluate('''({form: document.getElementById('Form1') !== null,
             left: document.querySelectorAll('#Screen *, [id^=Digit], [id^=StaticText]').length,
             shown: !document.getElementById('Ended').hidden,
             text: document.querySelector('#Ended p').textContent, focus: document.activeElement.id})''')
-        Test.Check(f'after {how}', ended, {'form': False, 'left': 0, 'shown': True, 'text': 'Trinärzahlen ist beendet.',
-                                           'focus': 'Restart'})
+        Test.Check(f'after {how}', ended,
+                   {'form': False, 'left': 0, 'shown': True, 'text': 'Trinärzahlen ist beendet.', 'focus': 'Restart'})
         ClickControl(page, 'Restart')
         WaitReady(page)
         ClickAll(page, [3])
@@ -521,8 +520,8 @@ def CheckQuiet(page, origin):
     messages = [f'console.{event["type"]}: ' + ' '.join(str(arg.get('value', arg.get('description')))
                                                         for arg in event['args'])
                 for event in page.Events('Runtime.consoleAPICalled') if event['type'] in ('error', 'warning', 'assert')]
-    messages += ['exception: ' + event['exceptionDetails'].get('exception', {}).get('description', event['exceptionDetails']['text'])
-                 for event in page.Events('Runtime.exceptionThrown')]
+    messages += ['exception: ' + details.get('exception', {}).get('description', details['text'])
+                 for details in (event['exceptionDetails'] for event in page.Events('Runtime.exceptionThrown'))]
     messages += [f'log {event["entry"]["source"]}: {event["entry"]["text"]}' for event in page.Events('Log.entryAdded')
                  if event['entry']['level'] == 'error']
     Test.Check('console errors and exceptions', messages, [])
@@ -542,14 +541,16 @@ def main(site):
         Open(page, server.url)
         # The window at 100 %, to be compared with the desktop's, beside the site.
         shot_path = os.path.join(os.path.dirname(os.path.abspath(site)), 'ChromiumTest-100.png')
-        sections = [CheckStart, lambda page: CheckLayout(page, shot_path), CheckClicks, CheckTypedText, CheckKeyboard, CheckAccessibility,
-                    lambda page: CheckFit(page, server.url), CheckClose, lambda page: CheckOffline(page, server)]
-        for section in sections:
+        sections = [('start', CheckStart), ('layout', lambda page: CheckLayout(page, shot_path)),
+                    ('clicks', CheckClicks), ('typed text', CheckTypedText), ('keyboard', CheckKeyboard),
+                    ('accessibility', CheckAccessibility), ('fit', lambda page: CheckFit(page, server.url)),
+                    ('close', CheckClose), ('offline', lambda page: CheckOffline(page, server))]
+        for index, (name, section) in enumerate(sections):
             try:
                 section(page)
             except Exception:  # a section that cannot go on fails, and the next starts on a new page
-                Test.Verify(getattr(section, '__name__', 'section'), False, traceback.format_exc())
-                if section is not sections[-1]:
+                Test.Verify(f'{name} ended early', False, traceback.format_exc())
+                if index + 1 < len(sections):
                     SetViewport(page, 1400, 700)
                     Open(page, server.url)
         CheckQuiet(page, server.url.rstrip('/'))
