@@ -122,9 +122,8 @@ public:
             val underlined = Document().call<val>("createElement", std::string("u"));
             underlined.set("textContent", std::string(1, key));
             Caption.call<void>("append", underlined);
-            const std::string lower(1, static_cast<char>(key | 0x20));
-            Node.call<void>("setAttribute", std::string("data-access-key"), lower);
-            Node.call<void>("setAttribute", std::string("aria-keyshortcuts"), "Alt+" + std::string(1, key));
+            Node.call<void>("setAttribute", std::string("data-access-key"), std::string(1, key | 0x20));
+            Node.call<void>("setAttribute", std::string("aria-keyshortcuts"), "Alt+" + std::string(1, key & ~0x20));
         }
         Caption.call<void>("append", plain);
     }

@@ -57,9 +57,11 @@ public:
 private:
     void Fit()
     {
-        const val viewport = Document()["documentElement"];
-        const double scale = std::clamp(std::min(viewport["clientWidth"].as<double>() / Placed.Width,
-                                                 viewport["clientHeight"].as<double>() / Placed.Height),
+        // The whole viewport, not what the page's scroll bars leave of it:
+        // those of the larger form go once it is scaled.
+        const val window = val::global("window");
+        const double scale = std::clamp(std::min(window["innerWidth"].as<double>() / Placed.Width,
+                                                 window["innerHeight"].as<double>() / Placed.Height),
                                         MinimumScale, 1.0);
         SetStyle(Node, "transform", scale < 1 ? "scale(" + std::to_string(scale) + ")" : std::string());
         SetStyle(Screen, "width", std::to_string(Placed.Width * scale) + "px");

@@ -8,16 +8,19 @@ namespace {
 // The design's faces are drawn by their metric-compatible Liberation twins,
 // which the page serves itself. A line is as high as the face's ascent and
 // descent, each rounded up to whole pixels, as the desktop sizes its labels.
+// A fixed-pitch face advances by whole pixels, as on the desktop, so that a
+// line of digits is as long there as here.
 struct ServedFace {
     std::string_view Design;
     const char *Family; // with the device's own for characters it lacks
-    double Ascent;  // of the em
-    double Descent; // of the em
+    double Ascent;      // of the em
+    double Descent;     // of the em
+    double Advance = 0; // of the em, for a fixed-pitch face
 };
 
 constexpr ServedFace ServedFaces[] = {
     {"MS Sans Serif", "'Liberation Sans', sans-serif", 1854.0 / 2048, 434.0 / 2048},
-    {"Courier New", "'Liberation Mono', monospace", 1705.0 / 2048, 615.0 / 2048},
+    {"Courier New", "'Liberation Mono', monospace", 1705.0 / 2048, 615.0 / 2048, 1229.0 / 2048},
     {"Times New Roman", "'Liberation Serif', serif", 1825.0 / 2048, 443.0 / 2048},
 };
 
@@ -69,5 +72,7 @@ void ApplyFont(const val &element, const TFont &font)
     css += (font.Style & fsBold) ? "bold " : "";
     css += Px(size) + "/" + Px(lineHeight) + " " + face.Family;
     SetStyle(element, "font", css);
+    const double advance = face.Advance * size;
+    SetStyle(element, "letterSpacing", advance ? std::to_string(std::round(advance) - advance) + "px" : std::string());
     SetStyle(element, "color", CssColour(font.Color));
 }
