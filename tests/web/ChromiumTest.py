@@ -472,6 +472,28 @@ def CheckFit(page, url):
     Open(page, url)
 
 
+def CheckTabletAndInstall(page, url):
+    """A tablet's touch: each tap of a double tap is a click, not a zoom; the site is installable."""
+    page.Send('Emulation.setDeviceMetricsOverride', width=1024, height=768, deviceScaleFactor=1, mobile=True)
+    page.Send('Emulation.setTouchEmulationEnabled', enabled=True, maxTouchPoints=5)
+    Open(page, url)
+    ClickAll(page, [Reset])
+    x, y = Centres(page)['DigitButton6']
+    for _ in range(2):
+        for kind in ('touchStart', 'touchEnd'):
+            page.Send('Input.dispatchTouchEvent', type=kind, touchPoints=[{'x': x, 'y': y}] if kind == 'touchStart' else [])
+    page.Until("document.getElementById('DigitLabel6').textContent === '2'", 5)
+    ExpectWindow(page, 'double tap on 6', {6: 2}, '1458', '1 Tausend 458', '1458', '1 Tausend 458', ('6', '1458', '1458'))
+    Test.Check('no zoom after a double tap', page.Evaluate('visualViewport.scale'), 1)
+    page.Send('Emulation.setTouchEmulationEnabled', enabled=False)
+    page.Send('Emulation.clearDeviceMetricsOverride')
+    SetViewport(page, 1400, 700)
+    Open(page, url)
+    manifest = page.Send('Page.getAppManifest')
+    Test.Check('manifest errors', manifest.get('errors'), [])
+    Test.Check('installability errors', page.Send('Page.getInstallabilityErrors').get('installabilityErrors'), [])
+
+
 def CheckClose(page):
     for how in ('Alt+C', 'click'):
         if how == 'Alt+C':
@@ -544,7 +566,7 @@ def main(site):
         sections = [('start', CheckStart), ('layout', lambda page: CheckLayout(page, shot_path)),
                     ('clicks', CheckClicks), ('typed text', CheckTypedText), ('keyboard', CheckKeyboard),
                     ('accessibility', CheckAccessibility), ('fit', lambda page: CheckFit(page, server.url)),
-                    ('close', CheckClose), ('offline', lambda page: CheckOffline(page, server))]
+                    ('tablet and install', lambda page: CheckTabletAndInstall(page, server.url)), ('close', CheckClose), ('offline', lambda page: CheckOffline(page, server))]
         for index, (name, section) in enumerate(sections):
             try:
                 section(page)
