@@ -1,0 +1,178 @@
+"""The site in Firefox ESR, headless, driven through its own WebDriver BiDi
+with real pointer and key actions: the window appears at 100 %, the digit
+clicks, Space and Enter, the reset by Alt+W and by Wiederholen, the close by
+Alt+C and by Schließen (and in a tab of its own, the tab closes), and no
+console error.
+
+Usage: FirefoxTest.py SITE"""
+import base64
+import contextlib
+import json
+import os
+import pathlib
+import sys
+import tempfile
+import time
+
+import websocket
+
+from BrowserProcess import EndBy, ProcessGroup
+from ClickCases import Behind, CentreScript, CheckWindow, ScriptError, WaitScript, WebDriverKeys
+from SiteServer import SiteServer
+
+# A fresh profile that shows no first-run or home page and starts no
+# network work: no updates, telemetry, remote settings, safe browsing,
+# captive portal or connectivity checks, prefetching or plug-in downloads.
+Prefs = {
+    'app.normandy.enabled': False,
+    'app.update.disabledForTesting': True,
+    'browser.aboutwelcome.enabled': False,
+    'browser.newtabpage.enabled': False,
+    'browser.region.network.url': '',
+    'browser.safebrowsing.downloads.remote.enabled': False,
+    'browser.safebrowsing.malware.enabled': False,
+    'browser.safebrowsing.phishing.enabled': False,
+    'browser.safebrowsing.provider.mozilla.updateURL': '',
+    'browser.search.update': False,
+    'browser.shell.checkDefaultBrowser': False,
+    'browser.startup.homepage_override.mstone': 'ignore',
+    'browser.startup.page': 0,
+    'browser.topsites.contile.enabled': False,
+    'datareporting.healthreport.uploadEnabled': False,
+    'datareporting.policy.dataSubmissionEnabled': False,
+    'extensions.getAddons.cache.enabled': False,
+    'extensions.systemAddon.update.enabled': False,
+    'extensions.update.enabled': False,
+    'media.gmp-manager.url': '',
+    'network.captive-portal-service.enabled': False,
+    'network.connectivity-service.enabled': False,
+    'network.dns.disablePrefetch': True,
+    'network.predictor.enabled': False,
+    'network.prefetch-next': False,
+    'network.trr.mode': 5,
+    'services.settings.server': 'data:,#remote-settings-dummy/v1',
+    'startup.homepage_welcome_url': 'about:blank',
+    'toolkit.telemetry.reportingpolicy.firstRun': False,
+}
+
+class Firefox:
+    """A BiDi session with the browser, and the page's side of the checks of
+    ClickCases: scripts, pointer and keys in one tab."""
+
+    def __init__(self, process, profile):
+        server = profile / 'WebDriverBiDiServer.json'
+        for _ in range(600):
+            if process.poll() is not None:
+                raise RuntimeError(f'firefox-esr ended with {process.returncode}')
+            if server.exists() and server.stat().st_size:
+                break
+            time.sleep(0.05)
+        port = json.loads(server.read_text())['ws_port']
+        self.Socket = websocket.create_connection(f'ws://127.0.0.1:{port}/session', suppress_origin=True, timeout=30)
+        self.Counter = 0
+        self.Errors = []
+        self.Send('session.new', capabilities={})
+        self.Send('session.subscribe', events=['log.entryAdded'])
+        # The first window's tab has no focus in headless mode, so that its
+        # buttons take no key; a new tab has.
+        self.Context = self.Send('browsingContext.create', type='tab')['context']
+
+    def Send(self, method, **params):
+        self.Counter += 1
+        self.Socket.send(json.dumps({'id': self.Counter, 'method': method, 'params': params}))
+        while True:
+            message = json.loads(self.Socket.recv())
+            if message.get('type') == 'event':
+                if message['params'].get('level') == 'error':
+                    self.Errors.append(message['params'].get('text'))
+            elif message.get('id') == self.Counter:
+                if message['type'] == 'error':
+                    raise ScriptError(f"{method}: {message['error']}: {message.get('message')}")
+                return message['result']
+
+    def Open(self, url, width, height):
+        self.Send('browsingContext.setViewport', context=self.Context, viewport={'width': width, 'height': height})
+        for address in (Behind, url):
+            self.Send('browsingContext.navigate', context=self.Context, url=address, wait='complete')
+
+    def Call(self, script, *arguments):
+        values = [{'type': 'string', 'value': value} if isinstance(value, str) else
+                  {'type': 'boolean', 'value': value} for value in arguments]
+        result = self.Send('script.callFunction', functionDeclaration=script, arguments=values, awaitPromise=True,
+                           target={'context': self.Context})
+        if result['type'] == 'exception':
+            raise ScriptError(result['exceptionDetails']['text'])
+        return json.loads(result['result']['value'])
+
+    def Act(self, source):
+        self.Send('input.performActions', context=self.Context, actions=[source])
+
+    def Click(self, id):
+        x, y = self.Call(CentreScript, id)
+        self.Act({'type': 'pointer', 'id': 'mouse', 'parameters': {'pointerType': 'mouse'},
+                  'actions': [{'type': 'pointerMove', 'x': x, 'y': y}, {'type': 'pointerDown', 'button': 0},
+                              {'type': 'pointerUp', 'button': 0}]})
+
+    def Press(self, key, alt=False):
+        keys = [WebDriverKeys['Alt']] * alt + [WebDriverKeys.get(key, key)]
+        self.Act({'type': 'key', 'id': 'keyboard',
+                  'actions': [{'type': 'keyDown', 'value': key} for key in keys] +
+                             [{'type': 'keyUp', 'value': key} for key in reversed(keys)]})
+
+    def Screenshot(self, path):
+        path.write_bytes(base64.b64decode(self.Send('browsingContext.captureScreenshot', context=self.Context)['data']))
+
+    def Close(self):
+        self.Send('browser.close')
+
+
+def ClosesItsTab(browser, url):
+    """Alt+C in a tab that has shown nothing but the site closes the tab,
+    as the page may close itself there."""
+    browser.Context = browser.Send('browsingContext.create', type='tab')['context']
+    browser.Send('browsingContext.navigate', context=browser.Context, url=url, wait='complete')
+    if not browser.Call(WaitScript, False):
+        return ['tab of its own: the window did not appear']
+    with contextlib.suppress(ScriptError):  # the tab may go before the keys are up
+        browser.Press('c', alt=True)
+    for _ in range(100):
+        if browser.Context not in (tab['context'] for tab in browser.Send('browsingContext.getTree')['contexts']):
+            return []
+        time.sleep(0.05)
+    return ['tab of its own: Alt+C left the tab open']
+
+
+def main(site):
+    EndBy(100)
+    with tempfile.TemporaryDirectory() as scratch, SiteServer(site) as server:
+        profile = pathlib.Path(scratch) / 'profile'
+        profile.mkdir()
+        (profile / 'user.js').write_text(''.join(f'user_pref({json.dumps(name)}, {json.dumps(value)});\n'
+                                                 for name, value in Prefs.items()))
+        # Connections off this machine refused, which also makes the remote
+        # settings take the dummy server above.
+        environment = dict(os.environ, MOZ_CRASHREPORTER_DISABLE='1', MOZ_DISABLE_NONLOCAL_CONNECTIONS='1')
+        command = ['firefox-esr', '--headless', '--no-remote', '--remote-debugging-port=0', '-profile', str(profile)]
+        with open(pathlib.Path(scratch) / 'firefox.log', 'w+') as log, \
+                ProcessGroup(command, log, env=environment) as process:
+            try:
+                browser = Firefox(process, profile)
+                # Just the window's size: it stands at 100 %.
+                browser.Open(server.url, 1305, 465)
+                failures = CheckWindow(browser, 1.0, pathlib.Path('Firefox.png').resolve())
+                failures += ClosesItsTab(browser, server.url)
+                failures += [f'console: {error}' for error in browser.Errors]
+                browser.Close()
+                process.wait(10)
+            except BaseException:
+                log.seek(0)
+                sys.stdout.write(log.read())
+                raise
+    for failure in failures:
+        print(failure)
+    print(f'{len(failures)} failures')
+    return 1 if failures else 0
+
+
+if __name__ == '__main__':
+    sys.exit(main(sys.argv[1]))

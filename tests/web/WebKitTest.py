@@ -1,0 +1,112 @@
+"""The site in WebKit, Safari's engine, in a window of 1024 x 768 as on a
+tablet: WebKitGTK's MiniBrowser driven by WebKitWebDriver through Selenium,
+with real pointer and key actions, on the X display it is given (Xvfb). The
+window is scaled to fit with all 30 digit columns and both bitmap buttons;
+the digit clicks, Space and Enter, the reset by Alt+W and by Wiederholen,
+the close by Alt+C and by Schließen, and the restart.
+
+Usage: WebKitTest.py SITE"""
+import contextlib
+import glob
+import json
+import pathlib
+import socket
+import sys
+import tempfile
+import time
+
+from selenium import webdriver
+from selenium.common.exceptions import WebDriverException
+from selenium.webdriver.common.action_chains import ActionChains
+from selenium.webdriver.common.by import By
+from selenium.webdriver.webkitgtk.options import Options
+
+from BrowserProcess import EndBy, ProcessGroup
+from ClickCases import Behind, CheckWindow, ScriptError, WebDriverKeys
+from SiteServer import SiteServer
+
+Width, Height = 1024, 768
+
+
+def FreePort():
+    with socket.socket() as probe:
+        probe.bind(('127.0.0.1', 0))
+        return probe.getsockname()[1]
+
+
+def Refused(action):
+    """The browser's refusals as ClickCases knows them."""
+    def Act(*arguments, **options):
+        try:
+            return action(*arguments, **options)
+        except WebDriverException as error:
+            raise ScriptError(f'{type(error).__name__} {error.msg}') from error
+    return Act
+
+
+class WebKitPage:
+    """The page's side of the checks of ClickCases, in the MiniBrowser."""
+
+    def __init__(self, driver):
+        self.Driver = driver
+
+    @Refused
+    def Call(self, script, *arguments):
+        return json.loads(self.Driver.execute_script(f'return ({script})(...arguments)', *arguments))
+
+    @Refused
+    def Click(self, id):
+        ActionChains(self.Driver).move_to_element(self.Driver.find_element(By.ID, id)).click().perform()
+
+    @Refused
+    def Press(self, key, alt=False):
+        actions = ActionChains(self.Driver)
+        if alt:
+            actions.key_down(WebDriverKeys['Alt'])
+        actions.send_keys(WebDriverKeys.get(key, key))
+        if alt:
+            actions.key_up(WebDriverKeys['Alt'])
+        actions.perform()
+
+    def Screenshot(self, path):
+        self.Driver.save_screenshot(str(path))
+
+
+def main(site):
+    EndBy(100)
+    # The MiniBrowser that Debian's WebKitGTK library package ships.
+    options = Options()
+    options.binary_location = glob.glob('/usr/lib/*/webkit2gtk-4.1/MiniBrowser')[0]
+    options.add_argument('--automation')
+    port = FreePort()
+    # The driver starts the browser, and the browser its web and network
+    # processes: all in the driver's group.
+    with tempfile.TemporaryFile('w+') as log, SiteServer(site) as server, \
+            ProcessGroup(['WebKitWebDriver', f'--port={port}'], log):
+        try:
+            for _ in range(200):
+                with contextlib.suppress(OSError):
+                    socket.create_connection(('127.0.0.1', port)).close()
+                    break
+                time.sleep(0.05)
+            driver = webdriver.Remote(command_executor=f'http://127.0.0.1:{port}', options=options)
+            try:
+                driver.set_window_size(Width, Height)
+                for address in (Behind, server.url):
+                    driver.get(address)
+                # The window's width sets the scale: 1024 / 1305 = 0.785.
+                failures = CheckWindow(WebKitPage(driver), Width / 1305, pathlib.Path('WebKit.png').resolve())
+            finally:
+                driver.quit()
+        except BaseException:
+            log.seek(0)
+            sys.stdout.write(log.read())
+            raise
+    for failure in failures:
+        print(failure)
+    print(f'{len(failures)} failures')
+    return 1 if failures else 0
+
+
+if __name__ == '__main__':
+    sys.exit(main(sys.argv[1]))
