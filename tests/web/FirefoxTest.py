@@ -150,8 +150,10 @@ def main(site):
         (profile / 'user.js').write_text(''.join(f'user_pref({json.dumps(name)}, {json.dumps(value)});\n'
                                                  for name, value in Prefs.items()))
         # Connections off this machine refused, which also makes the remote
-        # settings take the dummy server above.
-        environment = dict(os.environ, MOZ_CRASHREPORTER_DISABLE='1', MOZ_DISABLE_NONLOCAL_CONNECTIONS='1')
+        # settings take the dummy server above; a home of its own, which the
+        # browser's caches and downloads folder go to.
+        environment = dict(os.environ, HOME=scratch, MOZ_CRASHREPORTER_DISABLE='1',
+                           MOZ_DISABLE_NONLOCAL_CONNECTIONS='1')
         command = ['firefox-esr', '--headless', '--no-remote', '--remote-debugging-port=0', '-profile', str(profile)]
         with open(pathlib.Path(scratch) / 'firefox.log', 'w+') as log, \
                 ProcessGroup(command, log, env=environment) as process:

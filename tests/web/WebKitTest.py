@@ -9,6 +9,7 @@ Usage: WebKitTest.py SITE"""
 import contextlib
 import glob
 import json
+import os
 import pathlib
 import socket
 import sys
@@ -81,8 +82,9 @@ def main(site):
     port = FreePort()
     # The driver starts the browser, and the browser its web and network
     # processes: all in the driver's group.
-    with tempfile.TemporaryFile('w+') as log, SiteServer(site) as server, \
-            ProcessGroup(['WebKitWebDriver', f'--port={port}'], log):
+    # A home of their own, which the browser's caches go to.
+    with tempfile.TemporaryDirectory() as home, tempfile.TemporaryFile('w+') as log, SiteServer(site) as server, \
+            ProcessGroup(['WebKitWebDriver', f'--port={port}'], log, env=dict(os.environ, HOME=home)):
         try:
             for _ in range(200):
                 with contextlib.suppress(OSError):
