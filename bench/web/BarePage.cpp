@@ -1,6 +1,6 @@
 // The floor for the browser version: a bare page of the same toolchain with
 // one button and one label in a form-sized element, shown as the program
-// shows its form; a click sets the label's text.
+// shows its form; a click counts in the label.
 
 #include <emscripten.h>
 #include <emscripten/html5.h>
@@ -22,7 +22,8 @@ val CreateElement(const char *tag, const char *id, const std::string &style)
 
 EM_BOOL Clicked(int, const EmscriptenMouseEvent *, void *label)
 {
-    static_cast<val *>(label)->set("textContent", std::string("1"));
+    static int clicks = 0;
+    static_cast<val *>(label)->set("textContent", std::to_string(++clicks));
     return EM_TRUE;
 }
 

@@ -1,17 +1,20 @@
 """The browser version against its floor, a bare page of the same toolchain,
-in one headless Chromium: each run loads the program's page and the floor's
-afresh, alternately, then clicks a digit button (the floor's button) a few
-times. Prints rows for bench/run's table.
+in one headless Chromium: the program's page and the floor's alternately, each
+opened from the other in the same tab; first their loads, then their clicks.
+Prints rows for bench/run's table.
 
     WebBench.py RUNS PROGRAM_SITE FLOOR_SITE
 
 - page ready: from the navigation's start to the presentation of the first
   frame that draws text or an image, Chromium's first contentful paint; each
-  page's only content is its form. Every run is a first visit: no HTTP cache,
-  no service worker, no cache storage.
+  page's only content is its form. A first visit finds the browser's cache
+  and the origin's storage empty; the repeat visit comes after it, with what
+  the first left: the HTTP cache, and the program's service worker with its
+  cache.
 - click to frame: from the mouse release's input event to the presentation of
   the frame that shows its effect (Chromium's EventLatency), at the 60 Hz that
-  headless Chromium presents frames at.
+  headless Chromium presents frames at; the median of a few clicks on one
+  button after a first visit.
 - click on main thread: that event's handling on the page's main thread (its
   RendererMainProcessing stage): the mouseup and click handlers, and any
   layout they force.
@@ -28,7 +31,7 @@ from Cdp import Chromium  # noqa: E402
 from SiteServer import SiteServer  # noqa: E402
 
 CLICKS = 5  # per load
-SETTLE = 0.5  # seconds after the load before the first click: the service worker installs
+SETTLE = 0.3  # seconds after a load, its service worker installed, before the next step
 BUTTONS = ('DigitButton0', 'Button1')  # the program's, the floor's
 
 
@@ -41,16 +44,22 @@ def Event(page, method, predicate):
 
 
 def Load(page, url):
-    """Loads the page as a first visit; its page-ready time in ms."""
-    page.Send('Page.navigate', url='about:blank')
-    page.Send('Storage.clearDataForOrigin', origin=url.rstrip('/'), storageTypes='service_workers,cache_storage')
+    """Navigates to the page; its page-ready time in ms, once it has loaded and its service worker, if any, is ready."""
     page.events.clear()
     loader = page.Send('Page.navigate', url=url)['loaderId']
     painted = Event(page, 'Page.lifecycleEvent',
                     lambda event: event['loaderId'] == loader and event['name'] == 'firstContentfulPaint')
     metrics = {metric['name']: metric['value'] for metric in page.Send('Performance.getMetrics')['metrics']}
     Event(page, 'Page.loadEventFired', lambda event: True)
+    page.Evaluate('navigator.serviceWorker.getRegistration().then(found => found && navigator.serviceWorker.ready)')
+    time.sleep(SETTLE)
     return (painted['timestamp'] - metrics['NavigationStart']) * 1000
+
+
+def FirstVisit(page, url):
+    page.Send('Network.clearBrowserCache')
+    page.Send('Storage.clearDataForOrigin', origin=url.rstrip('/'), storageTypes='service_workers,cache_storage')
+    return Load(page, url)
 
 
 def Clicks(page, button):
@@ -60,7 +69,7 @@ def Clicks(page, button):
     page.Send('Tracing.start', traceConfig={'includedCategories': ['input']}, transferMode='ReportEvents')
     for _ in range(CLICKS):
         page.Click(x, y)
-        time.sleep(0.1)
+        time.sleep(0.1)  # each its own frame
     page.Send('Tracing.end')
     Event(page, 'Tracing.tracingComplete', lambda event: True)
     trace = [event for chunk in page.Events('Tracing.dataCollected') for event in chunk['value']]
@@ -103,25 +112,30 @@ def TimeRow(measure, program, floor):
 def main():
     runs = int(sys.argv[1])
     sites = [pathlib.Path(site) for site in sys.argv[2:4]]
-    ready, to_frame, on_main = ([], []), ([], []), ([], [])
+    first, repeat, to_frame, on_main = ([], []), ([], []), ([], []), ([], [])
     with Chromium() as browser, SiteServer(sites[0]) as program, SiteServer(sites[1]) as floor:
         page = browser.Page()
         for domain in ('Page', 'Network', 'Performance'):
             page.Send(f'{domain}.enable')
         page.Send('Page.setLifecycleEventsEnabled', enabled=True)
-        page.Send('Network.setCacheDisabled', cacheDisabled=True)
         servers = (program, floor)
         for server in servers:  # the first load of each warms the browser: not counted
-            Load(page, server.url)
+            FirstVisit(page, server.url)
         for _ in range(runs):
             for index, server in enumerate(servers):
-                ready[index].append(Load(page, server.url))
-                time.sleep(SETTLE)
+                first[index].append(FirstVisit(page, server.url))
+            for index, server in enumerate(servers):
+                repeat[index].append(Load(page, server.url))
+        # Tracing slows the loads after it: the clicks come last.
+        for _ in range(runs):
+            for index, server in enumerate(servers):
+                FirstVisit(page, server.url)
                 clicks = Clicks(page, BUTTONS[index])
                 to_frame[index].append(statistics.median(frame for frame, _ in clicks))
                 on_main[index].append(statistics.median(main for _, main in clicks))
-    TimeRow('page ready in Chromium (ms)', *ready)
-    TimeRow('click to frame in Chromium (ms)', *to_frame)
+    TimeRow('page ready, first visit (ms)', *first)
+    TimeRow('page ready, repeat visit (ms)', *repeat)
+    TimeRow('click to frame (ms)', *to_frame)
     TimeRow('click on main thread (ms)', *on_main)
     sizes = [SiteSizes(site) for site in sites]
     totals = [sum(size.values()) / 1000 for size in sizes]
