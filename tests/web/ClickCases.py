@@ -185,7 +185,9 @@ def CheckWindow(page, scale, screenshot):
             page.Call(FocusScript, f'DigitButton{position}')
             page.Press(how)
         register.Step(step)
-        Check(f'{how} on {position}', page.Call(StateScript), register.Expected())
+        # The button keeps the focus, as on the desktop.
+        Check(f'{how} on {position}', page.Call(StateScript),
+              {'focus': f'DigitButton{position}', **register.Expected()})
 
     def Started(what):
         if not page.Call(WaitScript, False):
