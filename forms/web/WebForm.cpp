@@ -55,17 +55,23 @@ public:
     void Announce(std::string_view message) override { Announcer.call<void>("replaceChildren", std::string(message)); }
 
 private:
+    // The whole viewport, not what the page's scroll bars leave of it: those
+    // of the larger form go once it is scaled. Centred on whole pixels, where
+    // a half would blur every line; from the top left corner where larger, so
+    // that the page scrolls to all of it.
     void Fit()
     {
-        // The whole viewport, not what the page's scroll bars leave of it:
-        // those of the larger form go once it is scaled.
         const val window = val::global("window");
-        const double scale = std::clamp(std::min(window["innerWidth"].as<double>() / Placed.Width,
-                                                 window["innerHeight"].as<double>() / Placed.Height),
-                                        MinimumScale, 1.0);
+        const double viewportWidth = window["innerWidth"].as<double>();
+        const double viewportHeight = window["innerHeight"].as<double>();
+        const double scale =
+            std::clamp(std::min(viewportWidth / Placed.Width, viewportHeight / Placed.Height), MinimumScale, 1.0);
+        const double width = Placed.Width * scale, height = Placed.Height * scale;
         SetStyle(Node, "transform", scale < 1 ? "scale(" + std::to_string(scale) + ")" : std::string());
-        SetStyle(Screen, "width", std::to_string(Placed.Width * scale) + "px");
-        SetStyle(Screen, "height", std::to_string(Placed.Height * scale) + "px");
+        SetStyle(Screen, "width", std::to_string(width) + "px");
+        SetStyle(Screen, "height", std::to_string(height) + "px");
+        SetStyle(Screen, "marginLeft", Px(std::max(0, static_cast<int>((viewportWidth - width) / 2))));
+        SetStyle(Screen, "marginTop", Px(std::max(0, static_cast<int>((viewportHeight - height) / 2))));
     }
 
     val TabStops() const { return Node.call<val>("querySelectorAll", std::string("input,button")); }

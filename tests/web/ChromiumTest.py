@@ -459,8 +459,10 @@ def CheckFit(page, url):
                         f'{fit["scale"]:.4f}, expected {scale:.4f}')
             if scale > 0.5:
                 Test.Check(f'{what}: positions and buttons outside the viewport', fit['outside'], [])
-                Test.Verify(f'{what}: form centred', Near(fit['left'], (width - 1305 * scale) / 2) and
-                            Near(fit['top'], (height - 465 * scale) / 2), f'at {fit["left"]}, {fit["top"]}')
+                # Centred on whole pixels: half a pixel's leftover goes to the right and bottom.
+                Test.Verify(f'{what}: form centred on whole pixels',
+                            fit['left'] == int((width - 1305 * scale) / 2) and
+                            fit['top'] == int((height - 465 * scale) / 2), f'at {fit["left"]}, {fit["top"]}')
             else:
                 Test.Verify(f'{what}: the page scrolls to every part of the form', fit['left'] >= 0 and fit['top'] >= 0
                             and all(fit['reach']), str(fit))
