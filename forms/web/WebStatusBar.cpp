@@ -1,11 +1,30 @@
 #include "WebPeer.h"
 
+#include <emscripten/bind.h>
+
 #include <algorithm>
 #include <vector>
 
 namespace {
 
 constexpr int PanelGap = 2; // between two panels' bevels
+
+// Where a browser draws a panel's text wider than its panel (WebKitGTK's
+// hinted advances make the longest text 2 % wider than elsewhere), the text
+// is condensed to fit, once the bar's face has loaded.
+void CondenseOverflowingTexts(const val & /* the loaded faces */)
+{
+    const val panels = Document().call<val>("querySelectorAll", std::string(".StatusPanel"));
+    for (int index = 0; index < panels["length"].as<int>(); ++index) {
+        const val panel = panels[index];
+        const int overflow = panel["scrollWidth"].as<int>() - panel["clientWidth"].as<int>();
+        const int length = panel["textContent"]["length"].as<int>();
+        if (overflow > 0)
+            SetStyle(panel, "letterSpacing", std::to_string(-(overflow + 1.0) / length) + "px");
+    }
+}
+
+EMSCRIPTEN_BINDINGS(StatusBar) { emscripten::function("CondenseOverflowingTexts", &CondenseOverflowingTexts); }
 
 // A status region of fixed panels, each a lowered bevel with its text at the
 // left; the last reaches the bar's right end.
@@ -34,6 +53,10 @@ public:
             Widths.push_back(panel.Width);
         }
         PlacePanels();
+        const val face = val::global("getComputedStyle")(Node)["font"];
+        Document()["fonts"]
+            .call<val>("load", face)
+            .call<void>("then", val::module_property("CondenseOverflowingTexts"));
     }
     std::string PanelText(int index) const override { return Panels.at(index)["textContent"].as<std::string>(); }
     void SetPanelText(int index, std::string_view text) override

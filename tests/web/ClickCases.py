@@ -147,6 +147,11 @@ FitScript = '''() => {
     return JSON.stringify({ viewport: [width, height], scale, outside });
 }'''
 
+# The controls whose text the browser draws wider than the control shows.
+ClippedScript = '''() => JSON.stringify([...document.querySelectorAll('.StatusPanel, .Button, .BitBtn, .Edit')]
+    .filter(element => element.scrollWidth > element.clientWidth)
+    .map(element => element.id || 'status panel ' + [...element.parentNode.children].indexOf(element)))'''
+
 Ended = {'form': False, 'ended': True, 'text': 'Trinärzahlen ist beendet.', 'focus': 'Restart'}
 
 
@@ -213,6 +218,7 @@ def CheckWindow(page, scale, screenshot):
         failures.extend(CheckFit(page, scale))
         for step in Steps:
             Press(step)
+        Check('after the clicks', {'clipped': page.Call(ClippedScript)}, {'clipped': []})
         page.Screenshot(screenshot)
         Reset('Alt+W', lambda: page.Press('w', alt=True))
         Press(StepAfterReset)
