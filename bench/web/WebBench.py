@@ -133,13 +133,13 @@ def main():
                 clicks = Clicks(page, BUTTONS[index])
                 to_frame[index].append(statistics.median(frame for frame, _ in clicks))
                 on_main[index].append(statistics.median(main for _, main in clicks))
-    TimeRow('page ready, first visit (ms)', *first)
-    TimeRow('page ready, repeat visit (ms)', *repeat)
-    TimeRow('click to frame (ms)', *to_frame)
+    TimeRow('page ready in Chromium (ms)', *first)
+    TimeRow('page ready from cache (ms)', *repeat)
+    TimeRow('click to frame in Chromium (ms)', *to_frame)
     TimeRow('click on main thread (ms)', *on_main)
     sizes = [SiteSizes(site) for site in sites]
     totals = [sum(size.values()) / 1000 for size in sizes]
-    Row('site, gzip -9, no fonts (kB)', *totals, totals[0] / totals[1])
+    Row('site gzip -9, no fonts (kB)', *totals, totals[0] / totals[1])
     print('(site per file, gzip -9 bytes: ' + ', '.join(f'{name} {size}' for name, size in sizes[0].items()) + ')')
 
 
