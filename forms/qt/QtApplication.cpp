@@ -3,24 +3,14 @@
 #include "FontConfiguration.h"
 #include "Fonts.h"
 #include "ProgramIcon.h"
+#include "QtAccessibility.h"
 #include "QtColours.h"
 
-#include <QAccessibleWidget>
 #include <QApplication>
 #include <QMessageBox>
 #include <QPixmap>
 
-bool IsFormWidget(const QObject *object);
-
 namespace {
-
-// A form is a window to assistive technology, not an anonymous pane.
-QAccessibleInterface *FormAccessible(const QString &, QObject *object)
-{
-    auto *widget = qobject_cast<QWidget *>(object);
-    return widget && IsFormWidget(widget) && widget->isWindow() ? new QAccessibleWidget(widget, QAccessible::Window)
-                                                                : nullptr;
-}
 
 // The last resort, for exceptions that did not come from a bound handler:
 // Qt is not built to be unwound through, so handlers catch their own first.
@@ -61,7 +51,8 @@ void TApplication::Initialize()
     QApplication::setPalette(DesignPalette());
     QApplication::setFont(DesignFont(TFont{}));
     QApplication::setWindowIcon(QPixmap(ProgramIcon));
-    QAccessible::installFactory(FormAccessible);
+    for (QAccessible::InterfaceFactory factory : {FormAccessible, EditAccessible, StatusBarAccessible})
+        QAccessible::installFactory(factory);
     Platform->FontConfiguration.Wait();
 }
 

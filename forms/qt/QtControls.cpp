@@ -1,6 +1,8 @@
+#include "QtAccessibility.h"
 #include "QtColours.h"
 #include "QtPeer.h"
 
+#include <QAccessibleWidget>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -117,12 +119,121 @@ public:
 };
 
 // An edit field paints all of its rectangle: frame and base.
-class EditPeer final : public QtWinPeer<QLineEdit> {
+class EditWidget final : public QLineEdit {
 public:
-    explicit EditPeer(const TEdit &edit) : QtWinPeer(new QLineEdit(ChildParentOf(*edit.Parent())), edit)
+    explicit EditWidget(QWidget *parent) : QLineEdit(parent) { setAttribute(Qt::WA_OpaquePaintEvent); }
+
+    // Where a character of the text is, in the widget: as far from the caret,
+    // on whose place the caret's rect is centred, as the text between them is wide.
+    QRect CharacterRect(int offset) const
     {
-        View().setAttribute(Qt::WA_OpaquePaintEvent);
+        const QFontMetrics metrics(font());
+        const QString shown = text();
+        const int caret = cursorRect().center().x();
+        const int left = caret + metrics.horizontalAdvance(shown.left(offset)) -
+                         metrics.horizontalAdvance(shown.left(cursorPosition()));
+        return {left, cursorRect().top(), metrics.horizontalAdvance(shown.mid(offset, 1)), cursorRect().height()};
     }
+};
+
+// An edit field as Qt's own accessible shows it, but for the text attributes:
+// Qt's has a run of no length at every offset, after which Orca 43 drops the
+// last character of the line ("437" for "4374", nothing for "0"). Here one
+// run without attributes spans the whole text, as in a field without formats.
+class EditFieldAccessible final : public QAccessibleWidget,
+                                  public QAccessibleTextInterface,
+                                  public QAccessibleEditableTextInterface {
+public:
+    explicit EditFieldAccessible(EditWidget *edit) : QAccessibleWidget(edit, QAccessible::EditableText) {}
+
+    void *interface_cast(QAccessible::InterfaceType type) override
+    {
+        if (type == QAccessible::TextInterface)
+            return static_cast<QAccessibleTextInterface *>(this);
+        if (type == QAccessible::EditableTextInterface)
+            return static_cast<QAccessibleEditableTextInterface *>(this);
+        return QAccessibleWidget::interface_cast(type);
+    }
+
+    QString text(QAccessible::Text kind) const override
+    {
+        return kind == QAccessible::Value ? Edit().text() : QAccessibleWidget::text(kind);
+    }
+    void setText(QAccessible::Text kind, const QString &text) override
+    {
+        if (kind == QAccessible::Value)
+            Edit().setText(text);
+        else
+            QAccessibleWidget::setText(kind, text);
+    }
+    QAccessible::State state() const override
+    {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.editable = !Edit().isReadOnly();
+        state.readOnly = Edit().isReadOnly();
+        state.selectableText = true;
+        return state;
+    }
+
+    QString text(int startOffset, int endOffset) const override
+    {
+        const QString shown = Edit().text();
+        const int end = endOffset < 0 ? int(shown.size()) : endOffset;
+        return startOffset > end ? QString() : shown.mid(startOffset, end - startOffset);
+    }
+    int characterCount() const override { return int(Edit().text().size()); }
+    QString attributes(int, int *startOffset, int *endOffset) const override
+    {
+        *startOffset = 0;
+        *endOffset = characterCount();
+        return {};
+    }
+    QRect characterRect(int offset) const override
+    {
+        const QRect rect = Edit().CharacterRect(offset);
+        return rect.isEmpty() ? QRect() : rect.translated(Edit().mapToGlobal(QPoint()));
+    }
+    int offsetAtPoint(const QPoint &point) const override
+    {
+        return Edit().cursorPositionAt(Edit().mapFromGlobal(point));
+    }
+    void scrollToSubstring(int startIndex, int) override { Edit().setCursorPosition(startIndex); }
+
+    int cursorPosition() const override { return Edit().cursorPosition(); }
+    void setCursorPosition(int position) override { Edit().setCursorPosition(position); }
+    int selectionCount() const override { return Edit().hasSelectedText() ? 1 : 0; }
+    void selection(int selectionIndex, int *startOffset, int *endOffset) const override
+    {
+        const bool selected = selectionIndex == 0 && Edit().hasSelectedText();
+        *startOffset = selected ? Edit().selectionStart() : 0;
+        *endOffset = selected ? Edit().selectionEnd() : 0;
+    }
+    void setSelection(int selectionIndex, int startOffset, int endOffset) override
+    {
+        if (selectionIndex == 0)
+            Edit().setSelection(startOffset, endOffset - startOffset);
+    }
+    void addSelection(int startOffset, int endOffset) override { setSelection(0, startOffset, endOffset); }
+    void removeSelection(int selectionIndex) override
+    {
+        if (selectionIndex == 0)
+            Edit().deselect();
+    }
+
+    void deleteText(int startOffset, int endOffset) override { replaceText(startOffset, endOffset, {}); }
+    void insertText(int offset, const QString &text) override { replaceText(offset, offset, text); }
+    void replaceText(int startOffset, int endOffset, const QString &text) override
+    {
+        Edit().setText(Edit().text().replace(startOffset, endOffset - startOffset, text));
+    }
+
+private:
+    EditWidget &Edit() const { return *static_cast<EditWidget *>(widget()); }
+};
+
+class EditPeer final : public QtWinPeer<EditWidget> {
+public:
+    explicit EditPeer(const TEdit &edit) : QtWinPeer(new EditWidget(ChildParentOf(*edit.Parent())), edit) {}
 
     std::string Text() const override { return ToUtf8(View().text()); }
     void SetText(std::string_view text) override { View().setText(FromUtf8(text)); }
@@ -169,6 +280,12 @@ QFrame *RaisedPanel(QWidget *parent)
 }
 
 } // namespace
+
+QAccessibleInterface *EditAccessible(const QString &, QObject *object)
+{
+    auto *edit = dynamic_cast<EditWidget *>(object);
+    return edit ? new EditFieldAccessible(edit) : nullptr;
+}
 
 QWidget *WidgetOf(const TControl &control) { return dynamic_cast<const QtWidgetPeer &>(control.Peer()).Widget(); }
 

@@ -1,7 +1,10 @@
+#include "QtAccessibility.h"
 #include "QtColours.h"
 #include "QtPeer.h"
 #include "ScreenFit.h"
 
+#include <QAccessibleObject>
+#include <QAccessibleWidget>
 #include <QEvent>
 #include <QScreen>
 #include <QScrollArea>
@@ -56,9 +59,70 @@ private:
     bool FrameFitted = false;
 };
 
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
+// Qt has no announcements before 6.8. A notification that shows itself is
+// the nearest: Orca says it at once, wherever the focus is.
+class NotificationAccessible final : public QAccessibleObject {
+public:
+    NotificationAccessible(QObject *notification, QWidget &form) : QAccessibleObject(notification), Form(form) {}
+
+    QAccessibleInterface *parent() const override { return QAccessible::queryAccessibleInterface(&Form); }
+    QAccessibleInterface *child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface *) const override { return -1; }
+    QString text(QAccessible::Text kind) const override { return kind == QAccessible::Name ? Message : QString(); }
+    void setText(QAccessible::Text kind, const QString &text) override
+    {
+        if (kind == QAccessible::Name)
+            Message = text;
+    }
+    QAccessible::Role role() const override { return QAccessible::Notification; }
+    QAccessible::State state() const override { return {}; }
+
+private:
+    QWidget &Form;
+    QString Message;
+};
+
+// A form's announcements.
+class Announcer {
+public:
+    explicit Announcer(QWidget &form)
+        : Notification(new QObject(&form)), Accessible(new NotificationAccessible(Notification, form))
+    {
+        QAccessible::registerAccessibleInterface(Accessible);
+    }
+
+    void Say(const QString &message)
+    {
+        Accessible->setText(QAccessible::Name, message);
+        QAccessibleEvent shown(Accessible, QAccessible::ObjectShow);
+        QAccessible::updateAccessibility(&shown);
+    }
+
+private:
+    QObject *Notification; // a child of the form: Qt frees it, and its accessible with it
+    NotificationAccessible *Accessible;
+};
+#else
+class Announcer {
+public:
+    explicit Announcer(QWidget &form) : Form(form) {}
+
+    void Say(const QString &message)
+    {
+        QAccessibleAnnouncementEvent announcement(&Form, message);
+        QAccessible::updateAccessibility(&announcement);
+    }
+
+private:
+    QWidget &Form;
+};
+#endif
+
 class QtFormPeer final : public QtWinPeer<FormWidget, FormPeer> {
 public:
-    explicit QtFormPeer(const TForm &form) : QtWinPeer(new FormWidget(form), form) {}
+    explicit QtFormPeer(const TForm &form) : QtWinPeer(new FormWidget(form), form), Announcements(View()) {}
 
     QWidget *ChildParent() const override { return View().Client(); }
 
@@ -72,11 +136,19 @@ public:
 
     void SetClientExtent(int width, int height) override { View().Client()->resize(width, height); }
     void Close() override { View().close(); }
-    void Announce(std::string_view) override {}
+    void Announce(std::string_view message) override { Announcements.Say(FromUtf8(message)); }
+
+private:
+    Announcer Announcements;
 };
 
 } // namespace
 
-bool IsFormWidget(const QObject *object) { return dynamic_cast<const FormWidget *>(object) != nullptr; }
+// A form is a window to assistive technology, not an anonymous pane.
+QAccessibleInterface *FormAccessible(const QString &, QObject *object)
+{
+    auto *form = dynamic_cast<FormWidget *>(object);
+    return form && form->isWindow() ? new QAccessibleWidget(form, QAccessible::Window) : nullptr;
+}
 
 std::unique_ptr<FormPeer> CreatePeer(TForm &form) { return std::make_unique<QtFormPeer>(form); }

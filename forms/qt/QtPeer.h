@@ -6,6 +6,7 @@
 
 #include "Fonts.h"
 #include "Peers.h"
+#include "QtAccessibility.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -56,10 +57,20 @@ public:
     std::string Text() const override { return {}; }
     void SetText(std::string_view) override {}
     void SetFont(const TFont &font) override { ApplyFont(*ShownWidget, font); }
-    void SetAccessibleName(std::string_view name) override { ShownWidget->setAccessibleName(FromUtf8(name)); }
+    void SetAccessibleName(std::string_view name) override
+    {
+        const QString spoken = FromUtf8(name);
+        if (spoken == ShownWidget->accessibleName())
+            return;
+        ShownWidget->setAccessibleName(spoken);
+        ResendNameChange(*ShownWidget);
+    }
     void SetAccessibleDescription(std::string_view description) override
     {
-        ShownWidget->setAccessibleDescription(FromUtf8(description));
+        const QString spoken = FromUtf8(description);
+        if (spoken == ShownWidget->accessibleDescription())
+            return;
+        ShownWidget->setAccessibleDescription(spoken);
     }
     void Show() override { ShownWidget->show(); }
     void Repaint() override { ShownWidget->update(); }

@@ -1,5 +1,7 @@
+#include "QtAccessibility.h"
 #include "QtPeer.h"
 
+#include <QAccessibleWidget>
 #include <QLabel>
 #include <QStatusBar>
 
@@ -61,6 +63,60 @@ private:
     std::vector<int> Widths;
 };
 
+// The bar's panels as one line of text ("Aktuelle Trinärwert Position 7 …
+// 4374"), for Orca 48's status-bar command: it reads a bar from its labels'
+// text, and Qt gives labels none (their names stay as they are). The bar
+// draws no such line, so its characters have no place on the screen, and
+// flat review, which reads the panels themselves, passes it by.
+class StatusLineAccessible final : public QAccessibleWidget, public QAccessibleTextInterface {
+public:
+    explicit StatusLineAccessible(StatusBarWidget *bar) : QAccessibleWidget(bar, QAccessible::StatusBar) {}
+
+    using QAccessibleWidget::text;
+
+    void *interface_cast(QAccessible::InterfaceType type) override
+    {
+        return type == QAccessible::TextInterface ? static_cast<QAccessibleTextInterface *>(this)
+                                                  : QAccessibleWidget::interface_cast(type);
+    }
+
+    QString text(int startOffset, int endOffset) const override
+    {
+        const QString line = Line();
+        const int end = endOffset < 0 ? int(line.size()) : endOffset;
+        return startOffset > end ? QString() : line.mid(startOffset, end - startOffset);
+    }
+    int characterCount() const override { return int(Line().size()); }
+    QString attributes(int, int *startOffset, int *endOffset) const override
+    {
+        *startOffset = 0;
+        *endOffset = characterCount();
+        return {};
+    }
+    QRect characterRect(int) const override { return {}; }
+    int offsetAtPoint(const QPoint &) const override { return -1; }
+
+    int cursorPosition() const override { return 0; }
+    void setCursorPosition(int) override {}
+    int selectionCount() const override { return 0; }
+    void selection(int, int *startOffset, int *endOffset) const override { *startOffset = *endOffset = 0; }
+    void setSelection(int, int, int) override {}
+    void addSelection(int, int) override {}
+    void removeSelection(int) override {}
+    void scrollToSubstring(int, int) override {}
+
+private:
+    // The panels' texts without their edges' spaces, the empty ones left out.
+    QString Line() const
+    {
+        QStringList texts;
+        for (const QLabel *panel : static_cast<StatusBarWidget *>(widget())->Panels)
+            if (const QString shown = panel->text().trimmed(); !shown.isEmpty())
+                texts << shown;
+        return texts.join(u' ');
+    }
+};
+
 class QtStatusBarPeer final : public QtWinPeer<StatusBarWidget, StatusBarPeer> {
 public:
     explicit QtStatusBarPeer(const TStatusBar &bar) : QtWinPeer(new StatusBarWidget(ChildParentOf(*bar.Parent())), bar)
@@ -75,5 +131,11 @@ public:
 };
 
 } // namespace
+
+QAccessibleInterface *StatusBarAccessible(const QString &, QObject *object)
+{
+    auto *bar = dynamic_cast<StatusBarWidget *>(object);
+    return bar ? new StatusLineAccessible(bar) : nullptr;
+}
 
 std::unique_ptr<StatusBarPeer> CreatePeer(TStatusBar &bar) { return std::make_unique<QtStatusBarPeer>(bar); }
