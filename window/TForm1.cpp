@@ -95,10 +95,13 @@ void TForm1::FormCreate(TObject *)
 
 void TForm1::DigitButtonClick(TObject *Sender)
 {
-    const auto *button = dynamic_cast<TButton *>(Sender);
+    auto *button = dynamic_cast<TButton *>(Sender);
     if (!button)
         return;
     const auto position = static_cast<Position>(button->Tag);
+    // Only the button clicked last tells the total.
+    if (position != Register.CurrentPosition)
+        DigitButtons[Register.CurrentPosition]->SetAccessibleDescription("");
 
     PositionEdit->SetText(IntToStr(Register.Advance(position)));
     ShowDigit(position, Register.CurrentDigit);
@@ -110,10 +113,12 @@ void TForm1::DigitButtonClick(TObject *Sender)
 
     StatusBar1->SetPanelText(PlaceValuePanel, PositionEdit->Text());
     StatusBar1->SetPanelText(TotalPanel, ValueEdit->Text());
+    button->SetAccessibleDescription("Gesamtwert " + ValueEdit->Text());
 }
 
 void TForm1::RetryBitBtnClick(TObject *)
 {
+    DigitButtons[Register.CurrentPosition]->SetAccessibleDescription("");
     Register.Reset();
     for (Position p = 0; p < PositionCount; ++p)
         ShowDigit(p, 0);
@@ -121,4 +126,5 @@ void TForm1::RetryBitBtnClick(TObject *)
     PositionEdit->SetText("0");
     CurrentLabel->SetCaption("0");
     TotalLabel->SetCaption("0");
+    Announce("Alle Stellen sind 0");
 }

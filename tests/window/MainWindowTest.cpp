@@ -21,6 +21,8 @@ QString AccessibleName(const TControl *control)
     return accessible ? accessible->text(QAccessible::Name) : QString();
 }
 
+QString Description(const TControl *control) { return Accessible(control)->text(QAccessible::Description); }
+
 void ExpectDigitsShownAsIndicated()
 {
     for (int p = 0; p < PositionCount; ++p) {
@@ -309,6 +311,70 @@ private Q_SLOTS:
         QVERIFY2(panels.contains(QStringLiteral("Gesamtwert der Trinärzahl im Dezimalformat")),
                  qPrintable(panels.join('|')));
         QVERIFY2(panels.contains(QStringLiteral("2187")), qPrintable(panels.join('|')));
+    }
+
+    // The button clicked last tells the total, briefly; no other does.
+    void clickedButtonDescribesTheTotal()
+    {
+        const struct {
+            QList<int> Clicks;
+            int Described;
+            QString Description;
+        } cases[] = {
+            {{7}, 7, "Gesamtwert 2187"},
+            {{7, 7}, 7, "Gesamtwert 4374"},
+            {{7, 0}, 0, "Gesamtwert 2188"},
+            {{0, 7, 7, 7}, 7, "Gesamtwert 1"},
+        };
+        for (const auto &[clicks, described, description] : cases) {
+            ClickDigits(clicks);
+            for (TButton *button : DigitButtons)
+                QCOMPARE(Description(button), button->Tag == described ? description : QString());
+            ClickReset();
+            for (TButton *button : DigitButtons)
+                QCOMPARE(Description(button), QString());
+        }
+    }
+
+    // One run of no attributes over all of a field's text: a run of no length
+    // made Orca 43 drop a number's last digit.
+    void editTextReadsWhole()
+    {
+        ClickDigit(7);
+        for (TEdit *edit : {Form1->PositionEdit, Form1->ValueEdit}) {
+            QAccessibleTextInterface *text = Accessible(edit)->textInterface();
+            QVERIFY(text);
+            QCOMPARE(text->characterCount(), 4);
+            QCOMPARE(text->text(0, -1), QStringLiteral("2187"));
+            QCOMPARE(text->text(1, 3), QStringLiteral("18"));
+            const QRect field(WidgetFor(edit)->mapToGlobal(QPoint()), WidgetFor(edit)->size());
+            int right = field.left();
+            for (int offset = 0; offset < 4; ++offset) {
+                int start = -1, end = -1;
+                QCOMPARE(text->attributes(offset, &start, &end), QString());
+                QCOMPARE(std::pair(start, end), std::pair(0, 4));
+                const QRect character = text->characterRect(offset);
+                QVERIFY2(field.contains(character) && character.left() >= right, qPrintable(QString::number(offset)));
+                right = character.right();
+                QCOMPARE(text->offsetAtPoint(character.center()), offset);
+            }
+        }
+        ClickReset();
+        int start = -1, end = -1;
+        Accessible(Form1->ValueEdit)->textInterface()->attributes(0, &start, &end);
+        QCOMPARE(std::pair(start, end), std::pair(0, 1));
+    }
+
+    // Orca 48 reads a status bar from its text; the panels keep their names.
+    void statusBarReadsAsOneLine()
+    {
+        ClickDigits({7, 7});
+        QAccessibleTextInterface *text = Accessible(Form1->StatusBar1)->textInterface();
+        QVERIFY(text);
+        QCOMPARE(text->text(0, -1),
+                 QStringLiteral("Aktuelle Trinärwert Position 7 Aktueller Trinärwert als "
+                                "Dezimal-Angabe 4374 Gesamtwert der Trinärzahl im Dezimalformat 4374"));
+        QCOMPARE(text->characterCount(), text->text(0, -1).size());
     }
 
     void smallWindowScrollsAndMovesNothing()
