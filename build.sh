@@ -19,7 +19,7 @@ PROGRAM_PACKAGES=(build-essential cmake qt6-base-dev libfontconfig-dev fonts-lib
 TEST_PACKAGES=(libgtest-dev libbenchmark-dev libx11-dev libxdamage-dev
     xvfb xauth xdotool clang libclang-rt-dev clang-tidy cppcheck devscripts
     desktop-file-utils appstream dpkg-dev g++-mingw-w64-x86-64-posix googletest nsis wine wine64 imagemagick
-    at-spi2-core python3-pyatspi dbus openbox qt6-gtk-platformtheme weston qt6-wayland python3-xlib)
+    at-spi2-core python3-pyatspi dbus openbox qt6-gtk-platformtheme weston qt6-wayland python3-xlib orca speech-dispatcher speech-dispatcher-espeak-ng)
 # The site for browsers is built with Emscripten, drawn with the Liberation
 # fonts it serves (cut down by fonttools, as WOFF2 with brotli), and served
 # by Python's own web server.

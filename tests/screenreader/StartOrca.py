@@ -1,0 +1,25 @@
+"""Starts Orca through its own launcher, with two changes for a test: a timer
+that wakes Orca's main loop every 100 ms, so that a signal's Python handler
+runs while Orca is idle (Orca 48 ends on SIGTERM only then) and its debug log
+reaches the file as it is written; and no check for other Orcas of the user,
+whose desktop's Orca, if any, is on another bus."""
+import importlib.machinery
+import importlib.util
+import sys
+
+from gi.repository import GLib
+
+loader = importlib.machinery.SourceFileLoader('orca_launcher', '/usr/bin/orca')
+launcher = importlib.util.module_from_spec(importlib.util.spec_from_loader(loader.name, loader))
+loader.exec_module(launcher)
+launcher.otherOrcas = lambda: []
+
+
+def Tick():
+    if launcher.debug.debugFile:
+        launcher.debug.debugFile.flush()
+    return True
+
+
+GLib.timeout_add(100, Tick)
+sys.exit(launcher.main())
