@@ -24,9 +24,10 @@ TEST_PACKAGES=(libgtest-dev libbenchmark-dev libx11-dev libxdamage-dev
 # fonts it serves (cut down by fonttools, as WOFF2 with brotli), and served
 # by Python's own web server.
 WEB_PACKAGES=(cmake make emscripten fonts-liberation2 fonttools python3-brotli python3)
-# The browsers it is tested in, Chromium, Firefox and WebKit with its driver,
+# The browsers it is tested in, Chromium (with the sandbox helper it needs where
+# the kernel gives users no namespaces of their own), Firefox and WebKit with its driver,
 # and the Python clients that drive them.
-BROWSER_PACKAGES=(chromium firefox-esr webkit2gtk-driver python3-selenium python3-websocket xvfb xauth)
+BROWSER_PACKAGES=(chromium chromium-sandbox firefox-esr webkit2gtk-driver python3-selenium python3-websocket xvfb xauth)
 
 install_missing() {
     local missing=() package
