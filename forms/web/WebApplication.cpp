@@ -4,22 +4,26 @@
 
 #include <emscripten.h>
 
-#include <functional>
+#include <memory>
+#include <vector>
 
 namespace {
 
-// What ending the running program does; set while it runs.
-std::function<void()> EndRun;
+// The browser runs the event loop once main has returned: the forms are kept
+// for it here until the main form closes.
+std::vector<std::unique_ptr<TForm>> RunningForms;
 
-void EndRunNow(void *)
+void EndRun(void *)
 {
-    if (auto end = std::exchange(EndRun, nullptr))
-        end();
+    if (RunningForms.empty())
+        return;
+    RunningForms.clear();
+    Document().call<void>("dispatchEvent", val::global("Event").new_(std::string("programended")));
 }
 
 } // namespace
 
-void EndProgramSoon() { emscripten_async_call(EndRunNow, nullptr, 0); }
+void EndProgramSoon() { emscripten_async_call(EndRun, nullptr, 0); }
 
 // The page has loaded the styles and fonts; the browser runs the event loop.
 struct TApplication::Toolkit {};
@@ -30,18 +34,13 @@ TApplication::~TApplication() = default;
 
 void TApplication::Initialize() {}
 
-// Shows the main form and returns to the browser, which delivers its events
-// from then on; this frame, and the application in it, stay alive.
+// Shows the main form and hands the forms to the browser's event loop.
 int TApplication::Run()
 {
     if (Forms.empty())
         return 0;
-    EndRun = [this] {
-        Forms.clear();
-        Document().call<void>("dispatchEvent", val::global("Event").new_(std::string("programended")));
-    };
-    Forms.front()->Show();
-    emscripten_exit_with_live_runtime();
+    RunningForms = std::move(Forms);
+    RunningForms.front()->Show();
     return 0;
 }
 

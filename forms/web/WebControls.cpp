@@ -1,9 +1,18 @@
 #include "Glyph.h"
 #include "WebPeer.h"
 
-#include <emscripten/html5.h>
+#include <emscripten.h>
+
+// The button's element is removed with it, and its listener with the element.
+extern "C" EMSCRIPTEN_KEEPALIVE void ClickButton(TButton *button) { button->Click(); }
 
 namespace {
+
+// clang-format off
+EM_JS(void, ListenForClicks, (const char *id, TButton *button), {
+    document.getElementById(UTF8ToString(id)).addEventListener('click', function() { _ClickButton(button); });
+});
+// clang-format on
 
 // A group's caption is its legend, which names the group to assistive
 // technology; the etched frame is drawn behind the group's controls.
@@ -33,16 +42,18 @@ public:
     {
     }
 
+    // Not yet shown, a text has no extent: nothing to lay out for.
     TBounds Bounds() const override
     {
+        if (!this->Shown)
+            return {this->Placed.Left, this->Placed.Top, 0, 0};
         return {this->Placed.Left, this->Placed.Top, this->Node["offsetWidth"].template as<int>(),
                 this->Node["offsetHeight"].template as<int>()};
     }
     void SetBounds(const TBounds &bounds) override
     {
         this->Placed = bounds;
-        SetStyle(this->Node, "left", Px(bounds.Left));
-        SetStyle(this->Node, "top", Px(bounds.Top));
+        Move(this->Id, bounds.Left, bounds.Top);
     }
 };
 
@@ -82,18 +93,8 @@ public:
     ButtonPeer(TButton &button, const char *kind) : WebWinPeer<Base>(CreateElement("button", kind, button))
     {
         this->Node.set("type", std::string("button"));
-        emscripten_set_click_callback(Selector.c_str(), &button, false, &ButtonPeer::Clicked);
+        ListenForClicks(this->Id.c_str(), &button);
     }
-    ~ButtonPeer() override { emscripten_set_click_callback(Selector.c_str(), nullptr, false, nullptr); }
-
-private:
-    static EM_BOOL Clicked(int, const EmscriptenMouseEvent *, void *button)
-    {
-        static_cast<TButton *>(button)->Click();
-        return EM_TRUE;
-    }
-
-    std::string Selector = "#" + this->Node["id"].template as<std::string>();
 };
 
 // The caption's "&" marks its access key: underlined, and pressed with Alt.
@@ -142,7 +143,7 @@ public:
         Node.call<void>("setAttribute", std::string("role"), std::string("img"));
     }
 
-    void Repaint() override { SetStyle(Node, "backgroundColor", CssColour(Shape.BrushColor())); }
+    void Repaint() override { SetStyle(Id, "backgroundColor", CssColour(Shape.BrushColor())); }
 
 private:
     const TShape &Shape;

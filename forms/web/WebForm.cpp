@@ -67,11 +67,11 @@ private:
         const double scale =
             std::clamp(std::min(viewportWidth / Placed.Width, viewportHeight / Placed.Height), MinimumScale, 1.0);
         const double width = Placed.Width * scale, height = Placed.Height * scale;
-        SetStyle(Node, "transform", scale < 1 ? "scale(" + std::to_string(scale) + ")" : std::string());
-        SetStyle(Screen, "width", std::to_string(width) + "px");
-        SetStyle(Screen, "height", std::to_string(height) + "px");
-        SetStyle(Screen, "marginLeft", Px(std::max(0, static_cast<int>((viewportWidth - width) / 2))));
-        SetStyle(Screen, "marginTop", Px(std::max(0, static_cast<int>((viewportHeight - height) / 2))));
+        SetStyle(Id, "transform", scale < 1 ? "scale(" + std::to_string(scale) + ")" : std::string());
+        SetStyle("Screen", "width", std::to_string(width) + "px");
+        SetStyle("Screen", "height", std::to_string(height) + "px");
+        SetStyle("Screen", "marginLeft", Px(std::max(0, static_cast<int>((viewportWidth - width) / 2))));
+        SetStyle("Screen", "marginTop", Px(std::max(0, static_cast<int>((viewportHeight - height) / 2))));
     }
 
     val TabStops() const { return Node.call<val>("querySelectorAll", std::string("input,button")); }

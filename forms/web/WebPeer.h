@@ -28,14 +28,18 @@ val ElementOf(const TControl &control);
 val CreateElement(const char *tag, const char *kind, const TControl &control);
 
 std::string CssColour(TColor colour);
-void ApplyFont(const val &element, const TFont &font);
-void SetStyle(const val &element, const char *property, const std::string &value);
 std::string Px(int pixels);
+
+// Styles of the element with this id.
+void ApplyFont(const std::string &id, const TFont &font);
+void SetStyle(const std::string &id, const char *property, const std::string &value);
+void Place(const std::string &id, const TBounds &bounds);
+void Move(const std::string &id, int left, int top);
 
 template <class Base>
 class WebPeer : public Base, public WebElementPeer {
 public:
-    explicit WebPeer(val element) : Node(std::move(element)) {}
+    explicit WebPeer(val element) : Node(std::move(element)), Id(Node["id"].as<std::string>()) {}
     ~WebPeer() override { Node.call<void>("remove"); }
 
     const val &Element() const override { return Node; }
@@ -44,14 +48,11 @@ public:
     void SetBounds(const TBounds &bounds) override
     {
         Placed = bounds;
-        SetStyle(Node, "left", Px(bounds.Left));
-        SetStyle(Node, "top", Px(bounds.Top));
-        SetStyle(Node, "width", Px(bounds.Width));
-        SetStyle(Node, "height", Px(bounds.Height));
+        Place(Id, bounds);
     }
     std::string Text() const override { return Node["textContent"].template as<std::string>(); }
     void SetText(std::string_view text) override { Node.set("textContent", std::string(text)); }
-    void SetFont(const TFont &font) override { ApplyFont(Node, font); }
+    void SetFont(const TFont &font) override { ApplyFont(Id, font); }
     void SetAccessibleName(std::string_view name) override
     {
         Node.call<void>("setAttribute", std::string("aria-label"), std::string(name));
@@ -63,12 +64,18 @@ public:
         else
             Node.call<void>("setAttribute", std::string("aria-description"), std::string(description));
     }
-    void Show() override { Node.set("hidden", false); }
+    void Show() override
+    {
+        Node.set("hidden", false);
+        Shown = true;
+    }
     void Repaint() override {}
 
 protected:
     val Node;
+    std::string Id;
     TBounds Placed;
+    bool Shown = false;
 };
 
 template <class Base = WinControlPeer>

@@ -20,7 +20,7 @@ void CondenseOverflowingTexts(const val & /* the loaded faces */)
         const int overflow = panel["scrollWidth"].as<int>() - panel["clientWidth"].as<int>();
         const int length = panel["textContent"]["length"].as<int>();
         if (overflow > 0)
-            SetStyle(panel, "letterSpacing", std::to_string(-(overflow + 1.0) / length) + "px");
+            panel["style"].set("letterSpacing", std::to_string(-(overflow + 1.0) / length) + "px");
     }
 }
 
@@ -46,6 +46,7 @@ public:
     {
         for (const TStatusPanel &panel : panels) {
             val element = Document().call<val>("createElement", std::string("div"));
+            element.set("id", Id + "Panel" + std::to_string(Panels.size()));
             element.set("className", std::string("StatusPanel"));
             element.set("textContent", std::string(panel.Text));
             Node.call<void>("append", element);
@@ -71,10 +72,7 @@ private:
         for (std::size_t index = 0; index < Panels.size(); ++index) {
             const bool last = index + 1 == Panels.size();
             const int width = last ? std::max(Placed.Width - left, PanelGap) : Widths[index] - PanelGap;
-            SetStyle(Panels[index], "left", Px(left));
-            SetStyle(Panels[index], "top", Px(PanelGap));
-            SetStyle(Panels[index], "width", Px(width));
-            SetStyle(Panels[index], "height", Px(Placed.Height - PanelGap));
+            Place(Panels[index]["id"].as<std::string>(), {left, PanelGap, width, Placed.Height - PanelGap});
             left += Widths[index];
         }
     }

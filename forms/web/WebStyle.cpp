@@ -1,5 +1,7 @@
 #include "WebPeer.h"
 
+#include <emscripten.h>
+
 #include <cmath>
 #include <cstdlib>
 
@@ -58,12 +60,37 @@ std::string CssColour(TColor colour)
 
 std::string Px(int pixels) { return std::to_string(pixels) + "px"; }
 
-void SetStyle(const val &element, const char *property, const std::string &value)
+// One call into the page a property, by the element's id: a style set
+// through embind would cost some ten calls.
+// clang-format off
+EM_JS(void, SetStyleById, (const char *id, const char *property, const char *value), {
+    document.getElementById(UTF8ToString(id)).style[UTF8ToString(property)] = UTF8ToString(value);
+});
+
+EM_JS(void, PlaceById, (const char *id, int left, int top, int width, int height), {
+    const style = document.getElementById(UTF8ToString(id)).style;
+    style.left = left + 'px';
+    style.top = top + 'px';
+    if (width >= 0) {
+        style.width = width + 'px';
+        style.height = height + 'px';
+    }
+});
+// clang-format on
+
+void SetStyle(const std::string &id, const char *property, const std::string &value)
 {
-    element["style"].set(property, value);
+    SetStyleById(id.c_str(), property, value.c_str());
 }
 
-void ApplyFont(const val &element, const TFont &font)
+void Place(const std::string &id, const TBounds &bounds)
+{
+    PlaceById(id.c_str(), bounds.Left, bounds.Top, bounds.Width, bounds.Height);
+}
+
+void Move(const std::string &id, int left, int top) { PlaceById(id.c_str(), left, top, -1, -1); }
+
+void ApplyFont(const std::string &id, const TFont &font)
 {
     const ServedFace &face = FaceOf(font.Name);
     const int size = std::abs(font.Height);
@@ -71,8 +98,8 @@ void ApplyFont(const val &element, const TFont &font)
     std::string css = (font.Style & fsItalic) ? "italic " : "";
     css += (font.Style & fsBold) ? "bold " : "";
     css += Px(size) + "/" + Px(lineHeight) + " " + face.Family;
-    SetStyle(element, "font", css);
+    SetStyle(id, "font", css);
     const double advance = face.Advance * size;
-    SetStyle(element, "letterSpacing", advance ? std::to_string(std::round(advance) - advance) + "px" : std::string());
-    SetStyle(element, "color", CssColour(font.Color));
+    SetStyle(id, "letterSpacing", advance ? std::to_string(std::round(advance) - advance) + "px" : std::string());
+    SetStyle(id, "color", CssColour(font.Color));
 }
