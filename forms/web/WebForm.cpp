@@ -38,7 +38,10 @@ public:
     {
         WebWinPeer::Show();
         Fit();
-        TabStops()[0].call<void>("focus");
+        // The page is where it stands: nothing to scroll to, and no layout to wait for.
+        val options = val::object();
+        options.set("preventScroll", true);
+        TabStops()[0].call<void>("focus", options);
     }
 
     void SetClientExtent(int width, int height) override
