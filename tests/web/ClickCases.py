@@ -239,3 +239,11 @@ def CheckWindow(page, scale, screenshot):
     except ScriptError as error:
         failures.append(f'after {checked[0]}: {error}')
     return failures
+
+
+def Report(failures):
+    """Prints what differed and their count; the test's exit status."""
+    for failure in failures:
+        print(failure)
+    print(f'{len(failures)} failures')
+    return 1 if failures else 0

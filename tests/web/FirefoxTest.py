@@ -17,7 +17,7 @@ import time
 import websocket
 
 from BrowserProcess import EndBy, ProcessGroup
-from ClickCases import Behind, CentreScript, CheckWindow, ScriptError, WaitScript, WebDriverKeys
+from ClickCases import Behind, CentreScript, CheckWindow, Report, ScriptError, WaitScript, WebDriverKeys
 from SiteServer import SiteServer
 
 # A fresh profile that shows no first-run or home page and starts no
@@ -170,10 +170,7 @@ def main(site):
                 log.seek(0)
                 sys.stdout.write(log.read())
                 raise
-    for failure in failures:
-        print(failure)
-    print(f'{len(failures)} failures')
-    return 1 if failures else 0
+    return Report(failures)
 
 
 if __name__ == '__main__':

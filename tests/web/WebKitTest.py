@@ -23,7 +23,7 @@ from selenium.webdriver.common.by import By
 from selenium.webdriver.webkitgtk.options import Options
 
 from BrowserProcess import EndBy, ProcessGroup
-from ClickCases import Behind, CheckWindow, ScriptError, WebDriverKeys
+from ClickCases import Behind, CheckWindow, Report, ScriptError, WebDriverKeys
 from SiteServer import SiteServer
 
 Width, Height = 1024, 768
@@ -104,10 +104,7 @@ def main(site):
             log.seek(0)
             sys.stdout.write(log.read())
             raise
-    for failure in failures:
-        print(failure)
-    print(f'{len(failures)} failures')
-    return 1 if failures else 0
+    return Report(failures)
 
 
 if __name__ == '__main__':
