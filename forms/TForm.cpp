@@ -22,9 +22,10 @@ FormPeer &TForm::Peer() const { return static_cast<FormPeer &>(TControl::Peer())
 
 TControl *TForm::FindComponent(std::string_view name) const
 {
-    const auto found = std::find_if(Components.begin(), Components.end(),
-                                    [name](const auto &control) { return control->Name() == name; });
-    return found == Components.end() ? nullptr : found->get();
+    for (const auto &control : Components)
+        if (control->Name() == name)
+            return control.get();
+    return nullptr;
 }
 
 void TForm::Close() { Peer().Close(); }
