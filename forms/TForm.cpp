@@ -22,10 +22,10 @@ FormPeer &TForm::Peer() const { return static_cast<FormPeer &>(TControl::Peer())
 
 TControl *TForm::FindComponent(std::string_view name) const
 {
-    for (const auto &control : Components)
-        if (control->Name() == name)
-            return control.get();
-    return nullptr;
+    // Emscripten 3.1.6's libc++ has no ranges algorithms.
+    const auto found = std::find_if(Components.begin(), Components.end(), // NOLINT(modernize-use-ranges)
+                                    [name](const auto &control) { return control->Name() == name; });
+    return found == Components.end() ? nullptr : found->get();
 }
 
 void TForm::Close() { Peer().Close(); }
