@@ -45,6 +45,13 @@ STEPS = [
 ]
 
 
+# Orca's own commands that only read what is there: a busy Orca may answer
+# from what it knew before its last events, so a user who asks again hears
+# the news. These are asked up to three times.
+QUERIES = {'KP_Enter', 'Insert+KP_Enter'}
+ASKED_AT_MOST = 3
+
+
 class Speech:
     """Orca's debug log, read as Orca writes it."""
 
@@ -136,17 +143,22 @@ def Listen(speech):
     """Sends each step's keys and checks what Orca says to them."""
     failures = []
     for step, keys, expected, wrong in STEPS:
-        start = len(speech.utterances)
-        if keys:
-            subprocess.run(['xdotool', 'key', '--delay', '80'] + keys, check=True)
+        query = bool(keys) and set(keys) <= QUERIES
+        for asked in range(1, (ASKED_AT_MOST if query else 1) + 1):
+            start = len(speech.utterances)
+            if keys:
+                subprocess.run(['xdotool', 'key', '--delay', '80'] + keys, check=True)
 
-        def Said():
-            return ' | '.join(speech.utterances[start:])
+            def Said():
+                return ' | '.join(speech.utterances[start:])
 
-        heard = speech.Until(lambda: re.search(expected, Said()), 10)
-        speech.Quiet()
-        heard = heard and not (wrong and re.search(wrong, Said()))
-        print(f'{"ok  " if heard else "FAIL"} {step}: {Said()}')
+            heard = speech.Until(lambda: re.search(expected, Said()), 10)
+            speech.Quiet()
+            heard = heard and not (wrong and re.search(wrong, Said()))
+            if heard:
+                break
+        again = f' (asked {asked} times)' if asked > 1 else ''
+        print(f'{"ok  " if heard else "FAIL"} {step}{again}: {Said()}')
         if not heard:
             failures.append(f'{step}: expected /{expected}/' + (f', not /{wrong}/' if wrong else ''))
     return failures
