@@ -12,6 +12,22 @@ QAccessibleInterface *FormAccessible(const QString &className, QObject *object);
 QAccessibleInterface *EditAccessible(const QString &className, QObject *object);
 QAccessibleInterface *StatusBarAccessible(const QString &className, QObject *object);
 
+// What a text interface answers of a plain text: its characters from
+// startOffset to endOffset (-1: its end), and one run without attributes
+// over all of it.
+inline QString TextBetween(const QString &text, int startOffset, int endOffset)
+{
+    const int end = endOffset < 0 ? int(text.size()) : endOffset;
+    return startOffset > end ? QString() : text.mid(startOffset, end - startOffset);
+}
+
+inline QString WholeRun(int characterCount, int *startOffset, int *endOffset)
+{
+    *startOffset = 0;
+    *endOffset = characterCount;
+    return {};
+}
+
 // Qt 6.4's AT-SPI bridge sends a control's new name with a reference to the
 // control where AT-SPI wants the text, and Orca 43 says nothing of the change;
 // this sends the change once more, with the text. Qt 6.8 sends the text

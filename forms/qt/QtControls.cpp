@@ -177,16 +177,12 @@ public:
 
     QString text(int startOffset, int endOffset) const override
     {
-        const QString shown = Edit().text();
-        const int end = endOffset < 0 ? int(shown.size()) : endOffset;
-        return startOffset > end ? QString() : shown.mid(startOffset, end - startOffset);
+        return TextBetween(Edit().text(), startOffset, endOffset);
     }
     int characterCount() const override { return int(Edit().text().size()); }
     QString attributes(int, int *startOffset, int *endOffset) const override
     {
-        *startOffset = 0;
-        *endOffset = characterCount();
-        return {};
+        return WholeRun(characterCount(), startOffset, endOffset);
     }
     QRect characterRect(int offset) const override
     {

@@ -80,18 +80,11 @@ public:
                                                   : QAccessibleWidget::interface_cast(type);
     }
 
-    QString text(int startOffset, int endOffset) const override
-    {
-        const QString line = Line();
-        const int end = endOffset < 0 ? int(line.size()) : endOffset;
-        return startOffset > end ? QString() : line.mid(startOffset, end - startOffset);
-    }
+    QString text(int startOffset, int endOffset) const override { return TextBetween(Line(), startOffset, endOffset); }
     int characterCount() const override { return int(Line().size()); }
     QString attributes(int, int *startOffset, int *endOffset) const override
     {
-        *startOffset = 0;
-        *endOffset = characterCount();
-        return {};
+        return WholeRun(characterCount(), startOffset, endOffset);
     }
     QRect characterRect(int) const override { return {}; }
     int offsetAtPoint(const QPoint &) const override { return -1; }

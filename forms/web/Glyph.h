@@ -1,7 +1,7 @@
 #pragma once
 
 // The bitmap buttons' glyphs, drawn from the same XPM images as on the
-// desktop: one square a pixel in an SVG image, as a data address.
+// desktop: one rectangle a run of pixels in an SVG image, as a data address.
 
 #include "TButton.h"
 

@@ -47,7 +47,8 @@ public:
     void SetClientExtent(int width, int height) override
     {
         SetBounds({0, 0, width, height});
-        Fit();
+        if (Shown)
+            Fit();
     }
     void Close() override
     {

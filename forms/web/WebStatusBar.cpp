@@ -46,7 +46,7 @@ public:
     {
         for (const TStatusPanel &panel : panels) {
             val element = Document().call<val>("createElement", std::string("div"));
-            element.set("id", Id + "Panel" + std::to_string(Panels.size()));
+            element.set("id", PanelId(Panels.size()));
             element.set("className", std::string("StatusPanel"));
             element.set("textContent", std::string(panel.Text));
             Node.call<void>("append", element);
@@ -66,13 +66,15 @@ public:
     }
 
 private:
+    std::string PanelId(std::size_t index) const { return Id + "Panel" + std::to_string(index); }
+
     void PlacePanels()
     {
         int left = 0;
         for (std::size_t index = 0; index < Panels.size(); ++index) {
             const bool last = index + 1 == Panels.size();
             const int width = last ? std::max(Placed.Width - left, PanelGap) : Widths[index] - PanelGap;
-            Place(Panels[index]["id"].as<std::string>(), {left, PanelGap, width, Placed.Height - PanelGap});
+            Place(PanelId(index), {left, PanelGap, width, Placed.Height - PanelGap});
             left += Widths[index];
         }
     }

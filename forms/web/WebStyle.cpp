@@ -60,11 +60,18 @@ std::string CssColour(TColor colour)
 
 std::string Px(int pixels) { return std::to_string(pixels) + "px"; }
 
-// One call into the page a property, by the element's id: a style set
-// through embind would cost some ten calls.
+// One call into the page, by the element's id: a style set through embind
+// would cost some ten calls a property.
 // clang-format off
 EM_JS(void, SetStyleById, (const char *id, const char *property, const char *value), {
     document.getElementById(UTF8ToString(id)).style[UTF8ToString(property)] = UTF8ToString(value);
+});
+
+EM_JS(void, SetFontById, (const char *id, const char *font, const char *letterSpacing, const char *colour), {
+    const style = document.getElementById(UTF8ToString(id)).style;
+    style.font = UTF8ToString(font);
+    style.letterSpacing = UTF8ToString(letterSpacing);
+    style.color = UTF8ToString(colour);
 });
 
 EM_JS(void, PlaceById, (const char *id, int left, int top, int width, int height), {
@@ -98,8 +105,7 @@ void ApplyFont(const std::string &id, const TFont &font)
     std::string css = (font.Style & fsItalic) ? "italic " : "";
     css += (font.Style & fsBold) ? "bold " : "";
     css += Px(size) + "/" + Px(lineHeight) + " " + face.Family;
-    SetStyle(id, "font", css);
     const double advance = face.Advance * size;
-    SetStyle(id, "letterSpacing", advance ? std::to_string(std::round(advance) - advance) + "px" : std::string());
-    SetStyle(id, "color", CssColour(font.Color));
+    const std::string spacing = advance ? std::to_string(std::round(advance) - advance) + "px" : std::string();
+    SetFontById(id.c_str(), css.c_str(), spacing.c_str(), CssColour(font.Color).c_str());
 }

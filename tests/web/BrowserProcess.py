@@ -1,10 +1,11 @@
 """A browser or driver in a process group of its own, killed with every
 process it started when the test ends, also when it fails or runs out of
-time."""
+time; a test that fails shows what the group wrote."""
 import contextlib
 import os
 import signal
 import subprocess
+import sys
 
 
 @contextlib.contextmanager
@@ -13,6 +14,10 @@ def ProcessGroup(command, log, **options):
                                **options)
     try:
         yield process
+    except BaseException:
+        log.seek(0)
+        sys.stdout.write(log.read())
+        raise
     finally:
         with contextlib.suppress(ProcessLookupError):
             os.killpg(process.pid, signal.SIGKILL)

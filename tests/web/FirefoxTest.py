@@ -157,19 +157,14 @@ def main(site):
         command = ['firefox-esr', '--headless', '--no-remote', '--remote-debugging-port=0', '-profile', str(profile)]
         with open(pathlib.Path(scratch) / 'firefox.log', 'w+') as log, \
                 ProcessGroup(command, log, env=environment) as process:
-            try:
-                browser = Firefox(process, profile)
-                # Just the window's size: it stands at 100 %.
-                browser.Open(server.url, 1305, 465)
-                failures = CheckWindow(browser, 1.0, pathlib.Path('Firefox.png').resolve())
-                failures += ClosesItsTab(browser, server.url)
-                failures += [f'console: {error}' for error in browser.Errors]
-                browser.Close()
-                process.wait(10)
-            except BaseException:
-                log.seek(0)
-                sys.stdout.write(log.read())
-                raise
+            browser = Firefox(process, profile)
+            # Just the window's size: it stands at 100 %.
+            browser.Open(server.url, 1305, 465)
+            failures = CheckWindow(browser, 1.0, pathlib.Path('Firefox.png').resolve())
+            failures += ClosesItsTab(browser, server.url)
+            failures += [f'console: {error}' for error in browser.Errors]
+            browser.Close()
+            process.wait(10)
     return Report(failures)
 
 

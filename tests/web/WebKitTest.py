@@ -85,25 +85,20 @@ def main(site):
     # A home of their own, which the browser's caches go to.
     with tempfile.TemporaryDirectory() as home, tempfile.TemporaryFile('w+') as log, SiteServer(site) as server, \
             ProcessGroup(['WebKitWebDriver', f'--port={port}'], log, env=dict(os.environ, HOME=home)):
+        for _ in range(200):
+            with contextlib.suppress(OSError):
+                socket.create_connection(('127.0.0.1', port)).close()
+                break
+            time.sleep(0.05)
+        driver = webdriver.Remote(command_executor=f'http://127.0.0.1:{port}', options=options)
         try:
-            for _ in range(200):
-                with contextlib.suppress(OSError):
-                    socket.create_connection(('127.0.0.1', port)).close()
-                    break
-                time.sleep(0.05)
-            driver = webdriver.Remote(command_executor=f'http://127.0.0.1:{port}', options=options)
-            try:
-                driver.set_window_size(Width, Height)
-                for address in (Behind, server.url):
-                    driver.get(address)
-                # The window's width sets the scale: 1024 / 1305 = 0.785.
-                failures = CheckWindow(WebKitPage(driver), Width / 1305, pathlib.Path('WebKit.png').resolve())
-            finally:
-                driver.quit()
-        except BaseException:
-            log.seek(0)
-            sys.stdout.write(log.read())
-            raise
+            driver.set_window_size(Width, Height)
+            for address in (Behind, server.url):
+                driver.get(address)
+            # The window's width sets the scale: 1024 / 1305 = 0.785.
+            failures = CheckWindow(WebKitPage(driver), Width / 1305, pathlib.Path('WebKit.png').resolve())
+        finally:
+            driver.quit()
     return Report(failures)
 
 

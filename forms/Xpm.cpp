@@ -55,7 +55,9 @@ XpmImage ReadXpm(const char *const *xpm)
         if (pixels.size() != static_cast<std::size_t>(image.Width))
             throw std::invalid_argument("XPM: a row of the image's width expected");
         for (const char pixel : pixels) {
-            const auto colour = std::ranges::find(colours, pixel, &decltype(colours)::value_type::first);
+            // Emscripten 3.1.6's libc++ has no ranges algorithms.
+            const auto colour = std::find_if(colours.begin(), colours.end(), // NOLINT(modernize-use-ranges)
+                                             [pixel](const auto &known) { return known.first == pixel; });
             if (colour == colours.end())
                 throw std::invalid_argument("XPM: a pixel of no colour");
             image.Pixels.push_back(colour->second);
