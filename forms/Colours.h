@@ -31,3 +31,9 @@ constexpr TColor DefaultColour(TColor colour)
         return ColourOf(0, 0, 0);
     }
 }
+
+// Under a high-contrast scheme every text is in the scheme's text colour,
+// whatever colour the design gave it: the design's colours were chosen for
+// Windows' default faces and may vanish on the scheme's. A shape keeps its
+// brush, whose colour is what it shows.
+constexpr TColor HighContrastTextColour(TColor colour) { return IsSystemColour(colour) ? colour : clWindowText; }

@@ -250,7 +250,7 @@ protected:
     void paintEvent(QPaintEvent *) override
     {
         QPainter painter(this);
-        painter.setPen(Qt::black);
+        painter.setPen(QtColour(clWindowText));
         painter.setBrush(QtColour(Shape.BrushColor()));
         painter.drawRect(rect().adjusted(0, 0, -1, -1));
     }
@@ -296,7 +296,7 @@ void ApplyFont(QWidget &widget, const TFont &font, FontFallback fallback)
 {
     widget.setFont(DesignFont(font, fallback));
     QPalette palette = widget.palette();
-    const QColor colour = QtColour(font.Color);
+    const QColor colour = QtTextColour(font.Color);
     for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
         palette.setColor(QPalette::Active, role, colour), palette.setColor(QPalette::Inactive, role, colour);
     widget.setPalette(palette);
