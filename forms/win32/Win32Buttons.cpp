@@ -140,7 +140,7 @@ private:
             Shown->Draw(context, left, middle - glyph / 2);
         OffsetRect(&text, left + glyph + spacing, middle - text.bottom / 2);
         SetBkMode(context, TRANSPARENT);
-        SetTextColor(context, ColourRef(ShownFont.Color));
+        SetTextColor(context, TextColourRef(ShownFont.Color));
         DrawTextW(context, caption.c_str(), -1, &text,
                   DT_SINGLELINE | (item.itemState & ODS_NOACCEL ? DT_HIDEPREFIX : 0));
         SelectObject(context, previousFont);

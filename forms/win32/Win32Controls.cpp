@@ -28,7 +28,7 @@ public:
 private:
     static HWND CreatePanel(const TPanel &panel)
     {
-        RegisterPeerClass(PanelClass, GetSysColorBrush(COLOR_BTNFACE));
+        RegisterPeerClass(PanelClass, SystemColourBackground(COLOR_BTNFACE));
         return CreateChildWindow(panel, PanelClass, WS_CLIPCHILDREN, WS_EX_CONTROLPARENT);
     }
 
@@ -157,7 +157,7 @@ private:
         if (message != WM_CTLCOLOREDIT)
             return Win32WinPeer::Notified(message, wParam, lParam);
         auto *context = reinterpret_cast<HDC>(wParam);
-        SetTextColor(context, ColourRef(ShownFont.Color));
+        SetTextColor(context, TextColourRef(ShownFont.Color));
         SetBkColor(context, GetSysColor(COLOR_WINDOW));
         return reinterpret_cast<LRESULT>(GetSysColorBrush(COLOR_WINDOW));
     }
@@ -183,7 +183,8 @@ private:
         return PaintClient(Handle(), [this](HDC context, RECT client) {
             HBRUSH brush = CreateSolidBrush(ColourRef(Shape.BrushColor()));
             HGDIOBJ previousBrush = SelectObject(context, brush);
-            HGDIOBJ previousPen = SelectObject(context, GetStockObject(BLACK_PEN));
+            HGDIOBJ previousPen = SelectObject(context, GetStockObject(DC_PEN));
+            SetDCPenColor(context, OutlineColourRef());
             Rectangle(context, client.left, client.top, client.right, client.bottom);
             SelectObject(context, previousPen);
             SelectObject(context, previousBrush);

@@ -102,7 +102,7 @@ std::optional<LRESULT> WindowPeer::Notified(UINT message, WPARAM wParam, LPARAM)
     if (message != WM_CTLCOLORSTATIC && message != WM_CTLCOLORBTN)
         return std::nullopt;
     auto *context = reinterpret_cast<HDC>(wParam);
-    SetTextColor(context, ColourRef(ShownFont.Color));
+    SetTextColor(context, TextColourRef(ShownFont.Color));
     SetBkColor(context, GetSysColor(COLOR_BTNFACE));
     return reinterpret_cast<LRESULT>(GetSysColorBrush(COLOR_BTNFACE));
 }

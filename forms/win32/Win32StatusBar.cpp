@@ -1,8 +1,10 @@
 #include "Utf16.h"
+#include "Win32Colours.h"
 #include "Win32Fonts.h"
 #include "Win32Peer.h"
 
 #include <commctrl.h>
+#include <uxtheme.h>
 
 #include <vector>
 
@@ -15,6 +17,7 @@ public:
     explicit Win32StatusBarPeer(const TStatusBar &bar)
         : Win32WinPeer(CreateChildWindow(bar, STATUSCLASSNAMEW, CCS_NOPARENTALIGN | CCS_NORESIZE | CCS_NODIVIDER))
     {
+        FollowScheme();
     }
 
     // The bar keeps the system's status-bar font, not the form's.
@@ -54,6 +57,23 @@ public:
     }
 
 private:
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
+    {
+        if (message == WM_SYSCOLORCHANGE)
+            FollowScheme();
+        return Win32WinPeer::WindowProc(message, wParam, lParam);
+    }
+
+    // Under a high-contrast scheme the bar is drawn classic, in the system's
+    // colours: a visual style's bar may keep its own face under the scheme's
+    // text. A class list that names no class turns the style off; Wine
+    // refuses an empty one.
+    void FollowScheme() const
+    {
+        const wchar_t *classic = HighContrast() ? L" " : nullptr;
+        SetWindowTheme(Handle(), classic, classic);
+    }
+
     // Each part's right edge; the last one's is the bar's end.
     void SetParts()
     {
