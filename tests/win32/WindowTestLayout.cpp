@@ -106,23 +106,6 @@ TEST_F(LayoutTest, LegendShowsEachDigitUnderItsColour)
     }
 }
 
-// Whether any pixel of the control's client area has the colour.
-bool ShowsColour(const TControl &control, TColor colour)
-{
-    return OnGuiThread([&] {
-        HWND window = WindowOf(control);
-        RECT client;
-        GetClientRect(window, &client);
-        HDC context = GetDC(window);
-        bool found = false;
-        for (int y = 0; y < client.bottom && !found; ++y)
-            for (int x = 0; x < client.right && !found; ++x)
-                found = GetPixel(context, x, y) == colour;
-        ReleaseDC(window, context);
-        return found;
-    });
-}
-
 TEST_F(LayoutTest, TextsShowInTheirDesignedColours)
 {
     for (const TLabel *digit : DigitLabels)
