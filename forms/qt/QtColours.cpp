@@ -1,5 +1,9 @@
 #include "QtColours.h"
 
+#ifdef HAVE_GIO
+#include "GnomeTheme.h"
+#endif
+
 #include <QtGlobal>
 
 #include <optional>
@@ -14,10 +18,21 @@ struct ContrastColours {
     QColor Text;
 };
 
-// GTK's high-contrast themes as GTK_THEME names them, "name" or "name:variant".
+// The GTK theme: GTK_THEME ("name" or "name:variant") before the desktop's settings, as GTK takes it.
+QString GtkTheme()
+{
+    QString theme = qEnvironmentVariable("GTK_THEME").section(u':', 0, 0);
+#ifdef HAVE_GIO
+    if (theme.isEmpty())
+        return QString::fromStdString(GnomeGtkTheme());
+#endif
+    return theme;
+}
+
+// GTK's high-contrast themes.
 std::optional<ContrastColours> ThemeContrast()
 {
-    const QString theme = qEnvironmentVariable("GTK_THEME").section(u':', 0, 0);
+    const QString theme = GtkTheme();
     if (theme == u"HighContrast")
         return ContrastColours{Qt::white, Qt::black};
     if (theme == u"HighContrastInverse")

@@ -2,8 +2,11 @@
 Qt's GTK 3 platform theme, and the screen's pixels show faces, edit fields,
 frames and texts in the theme's two colours, while the indicators and the
 legend keep grey, aqua and lime, outlined in the theme's text colour.
-HighContrast.py PROGRAM THEME"""
+HighContrast.py PROGRAM THEME ASKED-BY: the theme asked for by GTK_THEME, by
+GNOME's gtk-theme setting, or (HighContrast only) by GNOME's high-contrast switch."""
+import os
 import sys
+import tempfile
 from collections import Counter
 
 from XDesktop import ClientOrigin, PointerClick, ProgramWindow, ScreenPixels, Started, Until, XServer
@@ -65,10 +68,30 @@ def Ink(pixels, x, y, width, height):
     return max(inside, key=lambda colour: sum((c - b) ** 2 for c, b in zip(colour, background)))
 
 
-def main(program, theme):
+# GNOME's settings in GSettings' key-file form, for each way GNOME asks.
+GNOME_SETTINGS = {
+    'gnome-theme': '[org/gnome/desktop/interface]\ngtk-theme=\'{theme}\'\n',
+    'gnome-switch': '[org/gnome/desktop/a11y/interface]\nhigh-contrast=true\n',
+}
+
+
+def Environment(theme, asked_by, settings_home):
+    """The variables under which the desktop asks for the theme."""
+    if asked_by == 'GTK_THEME':
+        return {'GTK_THEME': theme}
+    os.environ.pop('GTK_THEME', None)
+    os.makedirs(f'{settings_home}/glib-2.0/settings')
+    with open(f'{settings_home}/glib-2.0/settings/keyfile', 'w') as keyfile:
+        keyfile.write(GNOME_SETTINGS[asked_by].format(theme=theme))
+    return {'GSETTINGS_BACKEND': 'keyfile', 'XDG_CONFIG_HOME': settings_home}
+
+
+def main(program, theme, asked_by):
     face, text = THEMES[theme]
+    settings_home = tempfile.TemporaryDirectory()
+    environment = Environment(theme, asked_by, settings_home.name)
     with XServer(1600, 1000) as connection, \
-            Started([program], QT_QPA_PLATFORM='xcb', QT_QPA_PLATFORMTHEME='gtk3', GTK_THEME=theme) as process:
+            Started([program], QT_QPA_PLATFORM='xcb', QT_QPA_PLATFORMTHEME='gtk3', **environment) as process:
         window = Until(lambda: ProgramWindow(connection))
         if not window:
             sys.exit('the window did not appear')
@@ -116,4 +139,4 @@ def main(program, theme):
     sys.exit(1 if failures else 0)
 
 
-main(sys.argv[1], sys.argv[2])
+main(*sys.argv[1:4])
