@@ -65,10 +65,7 @@ QPalette ContrastPalette(const ContrastColours &contrast)
 QColor QtColour(TColor colour)
 {
     if (const auto &contrast = HighContrast(); contrast && IsSystemColour(colour))
-        return SystemColourIndex(colour) == SystemColourIndex(clWindow) ||
-                       SystemColourIndex(colour) == SystemColourIndex(clBtnFace)
-                   ? contrast->Face
-                   : contrast->Text;
+        return colour == clWindow || colour == clBtnFace ? contrast->Face : contrast->Text;
     return Rgb(DefaultColour(colour));
 }
 

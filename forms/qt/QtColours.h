@@ -12,6 +12,7 @@
 
 // A shape's brush, or a system colour.
 QColor QtColour(TColor colour);
+// A text's colour: its design colour, or a high-contrast theme's text colour.
 QColor QtTextColour(TColor colour);
 
 // The form's palette, which every control inherits.
