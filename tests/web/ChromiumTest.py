@@ -193,22 +193,22 @@ def ClickAll(page, clicks):
         ClickControl(page, 'RetryBitBtn' if click == Reset else f'DigitButton{click}', centres)
 
 
-def IndicatorColours(page):
-    """Each indicator's colour at its centre, from a screenshot of the row."""
+def IndicatorColours(page, ratio=1):
+    """Each indicator's colour at its centre, from a screenshot of the row at the device's pixel ratio."""
     boxes = page.Evaluate('''[...Array(30).keys()].map(p => {
         const box = document.getElementById('DigitShape' + p).getBoundingClientRect();
         return [box.left, box.top, box.width, box.height]; })''')
     left, top = min(box[0] for box in boxes), min(box[1] for box in boxes)
     right, bottom = max(box[0] + box[2] for box in boxes), max(box[1] + box[3] for box in boxes)
     shot = page.Screenshot(clip=dict(x=left, y=top, width=right - left, height=bottom - top, scale=1))
-    return [shot.Pixel(x - left + width / 2, y - top + height / 2) for x, y, width, height in boxes]
+    return [shot.Pixel((x - left + width / 2) * ratio, (y - top + height / 2) * ratio) for x, y, width, height in boxes]
 
 
 def ColourName(rgb):
     return {Grey: 'grey', Aqua: 'aqua', Lime: 'lime'}.get(rgb, f'rgb{rgb}')
 
 
-def ExpectWindow(page, what, digits, position, current, value, total, panels):
+def ExpectWindow(page, what, digits, position, current, value, total, panels, ratio=1):
     """The texts, status panels, digit labels and indicator colours the window must show."""
     state = page.Evaluate(StateScript)
     for name, expected in (('PositionEdit', position), ('CurrentLabel', current), ('ValueEdit', value),
@@ -216,7 +216,7 @@ def ExpectWindow(page, what, digits, position, current, value, total, panels):
         Test.Check(f'{what}: {name}', state[name], expected)
     Test.Check(f'{what}: status panels 1, 3, 5', tuple(state['panels'][i] for i in (1, 3, 5)), panels)
     ExpectRow(f'{what}: digit labels', state['digits'], [str(digits.get(p, 0)) for p in Positions])
-    ExpectRow(f'{what}: indicator colours', [ColourName(rgb) for rgb in IndicatorColours(page)],
+    ExpectRow(f'{what}: indicator colours', [ColourName(rgb) for rgb in IndicatorColours(page, ratio)],
               [ColourName(DigitColours[digits.get(p, 0)]) for p in Positions])
 
 
