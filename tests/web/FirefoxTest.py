@@ -1,7 +1,8 @@
 """The site in Firefox ESR, headless, driven through its own WebDriver BiDi
 with real pointer and key actions: the window appears at 100 %, the digit
 clicks, Space and Enter, the reset by Alt+W and by Wiederholen, the close by
-Alt+C and by Schließen (and in a tab of its own, which stays open), and no
+Alt+C and by Schließen (and in a tab of its own, which stays open), the
+window scaled to a tablet's portrait viewport with its lines whole, and no
 console error.
 
 Usage: FirefoxTest.py SITE"""
@@ -16,7 +17,7 @@ import time
 import websocket
 
 from BrowserProcess import EndBy, ProcessGroup
-from ClickCases import Behind, CentreScript, CheckWindow, EndedScript, Report, ScriptError, WaitScript, WebDriverKeys
+from ClickCases import Behind, CentreScript, CheckBevels, CheckFit, CheckWindow, EndedScript, Report, ScriptError, WaitScript, WebDriverKeys
 from SiteServer import SiteServer
 
 # A fresh profile that shows no first-run or home page and starts no
@@ -164,6 +165,10 @@ def main(site):
             browser.Open(server.url, 1305, 465)
             failures = CheckWindow(browser, 1.0, pathlib.Path('Firefox.png').resolve())
             failures += KeepsItsTab(browser, server.url)
+            # A tablet's portrait viewport: the window at 768 / 1305 = 0.589, its lines whole.
+            browser.Open(server.url, 768, 1024)
+            browser.Call(WaitScript, False)
+            failures += CheckFit(browser, 768 / 1305) + CheckBevels(browser)
             failures += [f'console: {error}' for error in browser.Errors]
             browser.Close()
             process.wait(10)

@@ -1,20 +1,22 @@
 """The site on the screens pupils have, in headless Chromium through its
 DevTools protocol: phones and a tablet in portrait (their viewport, pixel
 ratio and touch), where the whole window is seen without panning and every
-control answers a tap; forced colours (as in Windows' high contrast), where
+control answers a tap; a tablet's viewport at the desktop's pixel ratio,
+where every digit button's bevel stays whole; forced colours (as in Windows' high contrast), where
 the indicators and the legend keep their colours, read from a screenshot;
 and the close in a window of its own, which leaves that window and the
 browser running and says that the program has ended. Prints each failed
 check, and at the end 'N passed, N failed'.
 
 Usage: ScreensTest.py <site folder>"""
-import os
+import json
 import sys
 import traceback
 
 from ChromiumTest import (Aqua, ColourName, Grey, IndicatorColours, Lime, Open, Positions, Reset, Test,
                           ExpectWindow, Centres, SetViewport, AxTree, WaitReady)
 from Cdp import Chromium
+from ClickCases import CheckBevels
 from SiteServer import SiteServer
 
 # Portrait screens: width, height and device pixel ratio.
@@ -75,6 +77,29 @@ def CheckScreens(page, url):
         Test.Check(f'{what}: a tap on Schließen', page.Evaluate('document.activeElement.id'), 'Restart')
     page.Send('Emulation.setTouchEmulationEnabled', enabled=False)
     page.Send('Emulation.clearDeviceMetricsOverride')
+
+
+class Scripts:
+    """The page as ClickCases drives it: its scripts' JSON results and its screenshots."""
+
+    def __init__(self, page):
+        self.page = page
+
+    def Call(self, script):
+        return json.loads(self.page.Evaluate(f'({script})()'))
+
+    def Screenshot(self, path):
+        path.write_bytes(self.page.Screenshot().png)
+
+
+def CheckLinesWhole(page, url):
+    """A tablet's portrait viewport at the desktop's pixel ratio: the window at
+    768 / 1305 = 0.589, every digit button's bevel whole."""
+    SetViewport(page, 768, 1024)
+    Open(page, url)
+    for failure in CheckBevels(Scripts(page)):
+        Test.Verify('lines at 0.589', False, failure)
+    Test.Verify('lines at 0.589: every digit button read', True)
 
 
 # The colour a system colour keyword has on this page.
@@ -153,6 +178,7 @@ def main(site):
         for domain in ('Page', 'Runtime'):
             page.Send(f'{domain}.enable')
         sections = [('screens', lambda: CheckScreens(page, server.url)),
+                    ('lines whole', lambda: CheckLinesWhole(page, server.url)),
                     ('forced colours', lambda: CheckForcedColours(page, server.url)),
                     ('close in its own window', lambda: CheckCloseInItsOwnWindow(browser, server.url))]
         for name, section in sections:
