@@ -41,23 +41,30 @@ EM_JS(void, ScaleForm, (const char *id, int width, double scale), {
 
 // Each container's controls in the page in reading order, which a screen
 // reader's page reading follows: line by line from the top (a line is the
-// controls beside the first one's rows), each line from the left. Other
-// children (a group's caption and frame) stay first. The first text outside
-// every group heads the page.
+// controls beside the first one's rows), each line from the left. Taken from
+// the places and sizes set, not measured, so that nothing is laid out before
+// the first frame; a text is as high as its line. Other children (a group's
+// caption and frame) stay first. The first text outside every group heads
+// the page.
 EM_JS(void, OrderForReading, (const char *id), {
+    const place = control => {
+        const style = control.style, top = parseFloat(style.top) || 0;
+        return {control, top, left: parseFloat(style.left) || 0,
+                bottom: top + (parseFloat(style.height) || parseFloat(style.lineHeight) || 0)};
+    };
     const order = parent => {
-        const controls = [...parent.children].filter(child => child.id);
-        controls.forEach(order);
-        controls.sort((a, b) => a.offsetTop - b.offsetTop);
+        const controls = [...parent.children].filter(child => child.id).map(place);
+        controls.forEach(item => order(item.control));
+        controls.sort((a, b) => a.top - b.top);
         const lines = [];
         let bottom = -Infinity;
-        for (const control of controls) {
-            if (control.offsetTop >= bottom)
+        for (const item of controls) {
+            if (item.top >= bottom)
                 lines.push([]);
-            lines[lines.length - 1].push(control);
-            bottom = Math.max(bottom, control.offsetTop + control.offsetHeight);
+            lines[lines.length - 1].push(item);
+            bottom = Math.max(bottom, item.bottom);
         }
-        parent.append(...lines.flatMap(line => line.sort((a, b) => a.offsetLeft - b.offsetLeft)));
+        parent.append(...lines.flatMap(line => line.sort((a, b) => a.left - b.left).map(item => item.control)));
     };
     const form = document.getElementById(UTF8ToString(id));
     order(form);
@@ -71,8 +78,9 @@ EM_JS(void, OrderForReading, (const char *id), {
 
 // The window's client area in the page's screen element, scaled down evenly
 // where the screen is too small for it at the browser's 100 %; browser zoom
-// enlarges and shrinks it as any page. The form handles Tab, which wraps
-// within it, and the access keys, since browsers differ in theirs.
+// enlarges and shrinks it as any page. The form handles Tab, in the design's
+// order and wrapping within it, and the access keys, since browsers differ in
+// theirs.
 class WebFormPeer final : public WebWinPeer<FormPeer> {
 public:
     explicit WebFormPeer(const TForm &form) : WebWinPeer(CreateElement("main", "Form", form))
@@ -96,9 +104,9 @@ public:
     void Show() override
     {
         WebWinPeer::Show();
-        Fit();
         TabOrder = Node.call<val>("querySelectorAll", std::string("input,button")); // in the design's order
         OrderForReading(Id.c_str());
+        Fit();
         // The page is where it stands: nothing to scroll to, and no layout to wait for.
         val options = val::object();
         options.set("preventScroll", true);
@@ -121,8 +129,9 @@ public:
 
 private:
     // The whole viewport, not what the page's scroll bars leave of it: those
-    // of the larger form go once it is scaled. Centred on whole pixels, where a half would blur every line; from the
-    // top left corner where larger, so that the page scrolls to all of it.
+    // of the larger form go once it is scaled. Centred on whole pixels, where
+    // a half would blur every line; from the top left corner where larger, so
+    // that the page scrolls to all of it.
     void Fit()
     {
         const val window = val::global("window");
