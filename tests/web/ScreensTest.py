@@ -144,25 +144,41 @@ def Said(page, element_id):
     return node.get('name', {}).get('value'), node.get('description', {}).get('value')
 
 
-def CheckCloseInItsOwnWindow(browser, url):
-    """Schließen and Alt+C in a window that has shown nothing but the site,
-    where a page could close itself: the window stays, and so does the browser."""
+def OpenedByScript(browser, opener, url):
+    """A session on a window that a page opened, which a script could close."""
+    before = {info['targetId'] for info in browser.Send('Target.getTargets')['targetInfos']}
+    opener.Send('Runtime.evaluate', expression=f'void open({url!r}, "_blank")', userGesture=True)
+    for _ in range(100):
+        opened = [info['targetId'] for info in browser.Send('Target.getTargets')['targetInfos']
+                  if info['type'] == 'page' and info['targetId'] not in before]
+        if opened:
+            return opened[0], browser.Attach(opened[0])
+        opener.Evaluate('new Promise(done => setTimeout(done, 50))')
+    raise RuntimeError('no window opened')
+
+
+def CheckCloseInItsOwnWindow(browser, opener, url):
+    """Schließen and Alt+C in a window that has shown nothing but the site and
+    that a script opened, so that the page could close it: the window stays,
+    and so does the browser."""
+    opener.Send('Page.navigate', url='about:blank')
     for how in ('Alt+C', 'click'):
-        target = browser.Send('Target.createTarget', url='about:blank', newWindow=True)['targetId']
-        page = browser.Attach(target)
+        target, page = OpenedByScript(browser, opener, url)
         for domain in ('Page', 'Runtime', 'DOM', 'Accessibility'):
             page.Send(f'{domain}.enable')
         page.Send('Emulation.setFocusEmulationEnabled', enabled=True)
-        Open(page, url)
+        WaitReady(page)
         if how == 'Alt+C':
             page.Chord('Alt', 'c')
         else:
             page.Click(*Centres(page)['CloseBitBtn'])
-        page.Until("!document.getElementById('Ended').hidden", 5)
-        page.Evaluate('new Promise(done => setTimeout(done, 300))')  # a close would have come by now
+        opener.Evaluate('new Promise(done => setTimeout(done, 500))')  # a close would have come by now
         targets = [info['targetId'] for info in browser.Send('Target.getTargets')['targetInfos']]
         Test.Verify(f'{how} in its own window: the window stays', target in targets)
         Test.Verify(f'{how} in its own window: the browser runs', 'product' in browser.Send('Browser.getVersion'))
+        if target not in targets:
+            continue
+        page.Until("!document.getElementById('Ended').hidden", 5)
         Test.Check(f'{how} in its own window: focus', page.Evaluate('document.activeElement.id'), 'Restart')
         Test.Check(f'{how} in its own window: what the restart says', Said(page, 'Restart'),
                    ('Neu starten', 'Trinärzahlen ist beendet.'))
@@ -180,7 +196,7 @@ def main(site):
         sections = [('screens', lambda: CheckScreens(page, server.url)),
                     ('lines whole', lambda: CheckLinesWhole(page, server.url)),
                     ('forced colours', lambda: CheckForcedColours(page, server.url)),
-                    ('close in its own window', lambda: CheckCloseInItsOwnWindow(browser, server.url))]
+                    ('close in its own window', lambda: CheckCloseInItsOwnWindow(browser, page, server.url))]
         for name, section in sections:
             try:
                 section()
