@@ -27,8 +27,10 @@ TEST_PACKAGES=(libgtest-dev libbenchmark-dev libx11-dev libxdamage-dev
 WEB_PACKAGES=(cmake make emscripten fonts-liberation2 fonttools python3-brotli python3)
 # The browsers it is tested in, Chromium (with the sandbox helper it needs where
 # the kernel gives users no namespaces of their own), Firefox and WebKit with its driver,
-# and the Python clients that drive them.
-BROWSER_PACKAGES=(chromium chromium-sandbox firefox-esr webkit2gtk-driver python3-selenium python3-websocket xvfb xauth)
+# the Python clients that drive them, and the X keyboard and X client that zoom
+# their windows and read them off the screen.
+BROWSER_PACKAGES=(chromium chromium-sandbox firefox-esr webkit2gtk-driver python3-selenium python3-websocket xvfb xauth
+    xdotool python3-xlib)
 
 install_missing() {
     local missing=() package

@@ -57,10 +57,10 @@ public:
     }
 };
 
-// A static text that names a field is that field's label.
+// Plain text; one that names a field gives the field its name.
 class StaticTextWebPeer final : public TextPeer<StaticTextPeer> {
 public:
-    explicit StaticTextWebPeer(const TStaticText &text) : TextPeer("label", "StaticText", text) {}
+    explicit StaticTextWebPeer(const TStaticText &text) : TextPeer("div", "StaticText", text) {}
 
     void SetFocus() override {}
     bool Focused() const override { return false; }
@@ -69,7 +69,7 @@ public:
         const val &named = dynamic_cast<WebElementPeer &>(control).Element();
         if (named["labels"].isUndefined())
             return; // not a field: a text beside another text
-        Node.set("htmlFor", named["id"]);
+        named.call<void>("setAttribute", std::string("aria-labelledby"), Id);
     }
 };
 

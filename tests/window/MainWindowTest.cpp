@@ -297,7 +297,11 @@ private Q_SLOTS:
 
         QCOMPARE(Accessible(Form1)->role(), QAccessible::Window);
         QCOMPARE(AccessibleName(Form1), QStringLiteral("Trinärzahlen"));
-        QCOMPARE(AccessibleName(DigitShapes[7]), QStringLiteral("Anzeige der Stelle 7"));
+        QCOMPARE(AccessibleName(DigitShapes[7]), QStringLiteral("Stelle 7: 1"));
+        QCOMPARE(AccessibleName(DigitShapes[8]), QStringLiteral("Stelle 8: 0"));
+        const QStringList legend = {AccessibleName(Form1->Shape1), AccessibleName(Form1->Shape2),
+                                    AccessibleName(Form1->Shape3)};
+        QCOMPARE(legend, QStringList({"Grau: Ziffer 0", "Türkis: Ziffer 1", "Hellgrün: Ziffer 2"}));
 
         QAccessibleInterface *group = Accessible(Form1->GroupBox1);
         QCOMPARE(group->role(), QAccessible::Grouping);

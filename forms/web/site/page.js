@@ -7,9 +7,15 @@ if ('serviceWorker' in navigator)
 
 document.getElementById('Restart').addEventListener('click', () => location.reload());
 
+// An installed app's window closes as a program's does; a tab stays with
+// its browser, and says that the program has ended as its restart takes focus.
 document.addEventListener('programended', () => {
-    window.close(); // only a window that a script opened may close itself
+    if (matchMedia('(display-mode: standalone)').matches)
+        window.close();
+    const ended = document.getElementById('Ended'), restart = document.getElementById('Restart');
+    ended.querySelector('p').id = 'EndedText';
+    restart.setAttribute('aria-describedby', 'EndedText');
     document.getElementById('Screen').hidden = true;
-    document.getElementById('Ended').hidden = false;
-    document.getElementById('Restart').focus();
+    ended.hidden = false;
+    restart.focus();
 });
