@@ -1,4 +1,4 @@
-#include "Fonts.h"
+#include "QtFonts.h"
 
 #include <algorithm>
 #include <cstdlib>

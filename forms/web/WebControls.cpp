@@ -62,8 +62,6 @@ class StaticTextWebPeer final : public TextPeer<StaticTextPeer> {
 public:
     explicit StaticTextWebPeer(const TStaticText &text) : TextPeer("label", "StaticText", text) {}
 
-    void SetFocus() override {}
-    bool Focused() const override { return false; }
     void SetFocusControl(ControlPeer &control) override
     {
         const val &named = dynamic_cast<WebElementPeer &>(control).Element();

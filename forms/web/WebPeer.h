@@ -84,5 +84,4 @@ public:
     using WebPeer<Base>::WebPeer;
 
     void SetFocus() override { this->Node.template call<void>("focus"); }
-    bool Focused() const override { return Document()["activeElement"].strictlyEquals(this->Node); }
 };

@@ -1,6 +1,6 @@
 #include "Win32Fonts.h"
 
-#include "Utf16.h"
+#include "Win32Utf16.h"
 
 #include <vector>
 

@@ -1,5 +1,5 @@
-#include "LiveRegion.h"
 #include "ScreenFit.h"
+#include "Win32LiveRegion.h"
 #include "Win32Peer.h"
 
 namespace {
