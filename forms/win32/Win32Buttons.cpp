@@ -140,7 +140,7 @@ private:
         SetBkMode(context, TRANSPARENT);
         SetTextColor(context, ColourRef(ShownFont.Color));
         DrawTextW(context, caption.c_str(), -1, &text,
-                  DT_SINGLELINE | (item.itemState & ODS_NOACCEL ? DT_HIDEPREFIX : 0));
+                  DT_SINGLELINE | ((item.itemState & ODS_NOACCEL) ? DT_HIDEPREFIX : 0));
         SelectObject(context, previousFont);
 
         if (focused && !(item.itemState & ODS_NOFOCUSRECT)) {

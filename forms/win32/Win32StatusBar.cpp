@@ -5,6 +5,8 @@
 
 #include <commctrl.h>
 
+#include <algorithm>
+#include <iterator>
 #include <vector>
 
 namespace {
@@ -27,8 +29,7 @@ public:
     void SetPanels(std::span<const TStatusPanel> panels) override
     {
         Widths.clear();
-        for (const TStatusPanel &panel : panels)
-            Widths.push_back(panel.Width);
+        std::ranges::transform(panels, std::back_inserter(Widths), &TStatusPanel::Width);
         SetParts();
         for (int index = 0; index < static_cast<int>(panels.size()); ++index)
             SetPanelText(index, panels[index].Text);
