@@ -121,8 +121,9 @@ public:
             val underlined = Document().call<val>("createElement", std::string("u"));
             underlined.set("textContent", std::string(1, key));
             Caption.call<void>("append", underlined);
-            Node.call<void>("setAttribute", std::string("data-access-key"), std::string(1, key | 0x20));
-            Node.call<void>("setAttribute", std::string("aria-keyshortcuts"), "Alt+" + std::string(1, key & ~0x20));
+            Node.call<void>("setAttribute", std::string("data-access-key"), std::string(1, char(key | 0x20)));
+            Node.call<void>("setAttribute", std::string("aria-keyshortcuts"),
+                            "Alt+" + std::string(1, char(key & ~0x20)));
         }
         Caption.call<void>("append", plain);
     }

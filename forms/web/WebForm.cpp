@@ -66,8 +66,8 @@ private:
     void Fit()
     {
         const val window = val::global("window");
-        const double viewportWidth = window["innerWidth"].as<double>();
-        const double viewportHeight = window["innerHeight"].as<double>();
+        const auto viewportWidth = window["innerWidth"].as<double>();
+        const auto viewportHeight = window["innerHeight"].as<double>();
         const double scale =
             std::clamp(std::min(viewportWidth / Placed.Width, viewportHeight / Placed.Height), MinimumScale, 1.0);
         const double width = Placed.Width * scale, height = Placed.Height * scale;
