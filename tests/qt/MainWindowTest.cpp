@@ -4,6 +4,7 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QLabel>
 #include <QScrollArea>
 #include <QScrollBar>
 
@@ -68,6 +69,22 @@ private Q_SLOTS:
         QCOMPARE(texts.size(), 8U);
         for (int i = 0; i < int(texts.size()); ++i)
             QCOMPARE(PanelText(i), QString::fromStdString(texts[i]));
+    }
+
+    // The designed widths side by side, each bevel 2 pixels short of the next
+    // panel and 2 below the bar's top; the last to the bar's end.
+    void statusPanelsStandSideBySide()
+    {
+        const QList<QLabel *> panels = WidgetFor(Form1->StatusBar1)->findChildren<QLabel *>(Qt::FindDirectChildrenOnly);
+        const int lefts[] = {0, 160, 210, 430, 550, 800, 930, 980, 1303};
+        QCOMPARE(panels.size(), 8);
+        for (int i = 0; i < panels.size(); ++i) {
+            const QRect place = panels[i]->geometry();
+            QCOMPARE(place.left(), lefts[i]);
+            QCOMPARE(place.top(), 2);
+            QCOMPARE(place.bottom(), WidgetFor(Form1->StatusBar1)->height() - 1);
+            QCOMPARE(place.right() + 1, lefts[i + 1] - (i + 1 < panels.size() ? 2 : 0));
+        }
     }
 
     void digitRowIsPlacedByPosition()
