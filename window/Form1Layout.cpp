@@ -1,5 +1,10 @@
 #include "Form1Layout.h"
 
+#include "Colour.h"
+
+// The register's cell colours are the form layer's.
+static_assert(clGray == ColourOf(128, 128, 128) && clAqua == ColourOf(0, 255, 255) && clLime == ColourOf(0, 255, 0));
+
 namespace {
 
 using enum ControlKind;
@@ -148,9 +153,9 @@ constexpr ControlDesign Controls[] = {
 } // namespace
 
 const FormDesign Form1Design = {
+    .Name = "Form1",
     .Caption = "Trinärzahlen",
     .OuterBounds = {174, 203, 1328, 511},
-    .Color = clBtnFace,
     .Font = {"MS Sans Serif", -11, 0, clWindowText},
     .Controls = Controls,
 };

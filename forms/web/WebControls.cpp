@@ -62,8 +62,6 @@ class StaticTextWebPeer final : public TextPeer<StaticTextPeer> {
 public:
     explicit StaticTextWebPeer(const TStaticText &text) : TextPeer("div", "StaticText", text) {}
 
-    void SetFocus() override {}
-    bool Focused() const override { return false; }
     void SetFocusControl(ControlPeer &control) override
     {
         const val &named = dynamic_cast<WebElementPeer &>(control).Element();
@@ -123,8 +121,9 @@ public:
             val underlined = Document().call<val>("createElement", std::string("u"));
             underlined.set("textContent", std::string(1, key));
             Caption.call<void>("append", underlined);
-            Node.call<void>("setAttribute", std::string("data-access-key"), std::string(1, key | 0x20));
-            Node.call<void>("setAttribute", std::string("aria-keyshortcuts"), "Alt+" + std::string(1, key & ~0x20));
+            Node.call<void>("setAttribute", std::string("data-access-key"), std::string(1, char(key | 0x20)));
+            Node.call<void>("setAttribute", std::string("aria-keyshortcuts"),
+                            "Alt+" + std::string(1, char(key & ~0x20)));
         }
         Caption.call<void>("append", plain);
     }

@@ -135,8 +135,8 @@ private:
     void Fit()
     {
         const val window = val::global("window");
-        const double viewportWidth = window["innerWidth"].as<double>();
-        const double viewportHeight = window["innerHeight"].as<double>();
+        const auto viewportWidth = window["innerWidth"].as<double>();
+        const auto viewportHeight = window["innerHeight"].as<double>();
         const double zoom = BrowserZoom();
         const double scale =
             std::min({viewportWidth * zoom / Placed.Width, viewportHeight * zoom / Placed.Height, 1.0});

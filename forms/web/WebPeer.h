@@ -4,6 +4,13 @@
 // placed absolutely within its parent's element, so a control's position is
 // measured from its parent's outer corner as in the layout. The peer owns its
 // element and removes it with itself; children go before their parents.
+//
+// The browser gives: the page's scrolling and zoom, its device pixels, the
+// focus and tab order, the accessibility tree from the elements and their
+// ARIA attributes, and announcements (a live region). The front-end builds:
+// the form's fit to a small viewport, Tab wrapping within the form, the
+// access keys, the served faces' metrics, the status panels' places and the
+// glyphs as SVG images.
 
 #include "Peers.h"
 
@@ -84,5 +91,4 @@ public:
     using WebPeer<Base>::WebPeer;
 
     void SetFocus() override { this->Node.template call<void>("focus"); }
-    bool Focused() const override { return Document()["activeElement"].strictlyEquals(this->Node); }
 };

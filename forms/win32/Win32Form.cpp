@@ -1,6 +1,6 @@
-#include "LiveRegion.h"
 #include "ScreenFit.h"
 #include "Win32Colours.h"
+#include "Win32LiveRegion.h"
 #include "Win32Peer.h"
 
 namespace {
@@ -155,8 +155,8 @@ private:
         const int barWidth = GetSystemMetricsForDpi(SM_CXVSCROLL, Dpi());
         const int barHeight = GetSystemMetricsForDpi(SM_CYHSCROLL, Dpi());
         SIZE area = ClientSize();
-        area.cx += style & WS_VSCROLL ? barWidth : 0;
-        area.cy += style & WS_HSCROLL ? barHeight : 0;
+        area.cx += (style & WS_VSCROLL) ? barWidth : 0;
+        area.cy += (style & WS_HSCROLL) ? barHeight : 0;
         bool horizontal = extent.cx > area.cx;
         bool vertical = extent.cy > area.cy || (horizontal && extent.cy > area.cy - barHeight);
         horizontal = horizontal || (vertical && extent.cx > area.cx - barWidth);

@@ -1,11 +1,14 @@
-#include "Utf16.h"
+#include "StatusPanels.h"
 #include "Win32Colours.h"
 #include "Win32Fonts.h"
 #include "Win32Peer.h"
+#include "Win32Utf16.h"
 
 #include <commctrl.h>
 #include <uxtheme.h>
 
+#include <algorithm>
+#include <iterator>
 #include <vector>
 
 namespace {
@@ -29,8 +32,7 @@ public:
     void SetPanels(std::span<const TStatusPanel> panels) override
     {
         Widths.clear();
-        for (const TStatusPanel &panel : panels)
-            Widths.push_back(panel.Width);
+        std::ranges::transform(panels, std::back_inserter(Widths), &TStatusPanel::Width);
         SetParts();
         for (int index = 0; index < static_cast<int>(panels.size()); ++index)
             SetPanelText(index, panels[index].Text);
@@ -74,15 +76,16 @@ private:
         SetWindowTheme(Handle(), classic, classic);
     }
 
-    // Each part's right edge; the last one's is the bar's end.
+    // Each part's right edge, where the next panel begins; the last one's is
+    // the bar's end. The bar draws the panels' bevels and gaps itself.
     void SetParts()
     {
+        const std::vector<TBounds> panels = PanelBounds(Widths, 0, 0);
         std::vector<int> edges;
-        int right = 0;
-        for (const int width : Widths)
-            edges.push_back(Scaled(right += width));
-        if (!edges.empty())
-            edges.back() = -1;
+        for (std::size_t index = 1; index < panels.size(); ++index)
+            edges.push_back(Scaled(panels[index].Left));
+        if (!panels.empty())
+            edges.push_back(-1);
         SendMessageW(Handle(), SB_SETPARTS, edges.size(), reinterpret_cast<LPARAM>(edges.data()));
     }
 
