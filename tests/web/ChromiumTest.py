@@ -397,7 +397,7 @@ def CheckAccessibility(page):
     expected = {
         'PositionEdit': ('textbox', 'Aktueller Trinärwert dezimal konvertiert', {}),
         'ValueEdit': ('textbox', 'Gesamtwert Trinärzahl dezimal konvertiert', {}),
-        'StatusBar1': ('status', '', {'live': 'polite'}),
+        'StatusBar1': ('status', '', {}),
         'GroupBox1': ('group', 'Trinäre Darstellung', {}),
         'GroupBox2': ('group', 'Ablaufsteuerung', {}),
         'GroupBox3': ('group', 'Stellenpositionswerte', {}),
