@@ -63,8 +63,8 @@ public:
             Node.set("textContent", std::string(text));
     }
     void SetFont(const TFont &font) override { ApplyFont(Id, font); }
-    // No screen reader says a focused element's new name in a browser: the
-    // page says it.
+    // Orca's web support says no new name of the focused element: the page
+    // says it.
     void SetAccessibleName(std::string_view name) override
     {
         if (name == AccessibleName)

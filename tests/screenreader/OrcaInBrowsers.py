@@ -40,7 +40,23 @@ STEPS = [
     ('Alt+W resets', ['alt+w'], r'Alle Stellen sind 0', None),
     ('Alt+W resets again', ['alt+w'], r'Alle Stellen sind 0', None),
     ('Tab to the total field, now holding 0', ['Tab'], FIELD['total'] + r'.*(^|\W)0\b', None),
+    ('a click on position 3', lambda: Click('Stelle 3, Ziffer 0'), r'(^|\| )Stelle 3, Ziffer 1\b', None),
 ]
+
+
+def Click(name):
+    """Clicks the middle of the page's button of that name with the X pointer,
+    where the browser's accessibility tree places it on the screen."""
+    import pyatspi  # which joins the accessibility bus as it is imported: once the bus is up
+    for application in pyatspi.Registry.getDesktop(0):
+        button = application and pyatspi.findDescendant(
+            application, lambda node: node and node.getRole() == pyatspi.ROLE_PUSH_BUTTON and node.name == name)
+        if button:
+            box = button.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+            subprocess.run(['xdotool', 'mousemove', '--sync', str(box.x + box.width // 2),
+                            str(box.y + box.height // 2), 'click', '1'], check=True)
+            return
+    raise NotStarted(f'no button {name}')
 
 
 def Firefox(url, scratch):

@@ -122,13 +122,16 @@ def PrivateHome(root):
 def Listen(speech, steps):
     """Sends each step's keys and checks what Orca says to them. A step is
     what the user does, the keys, what Orca must say in the step's
-    utterances (joined by " | "), and what it must not."""
+    utterances (joined by " | "), and what it must not. The keys are
+    XTest key names, or what the user does otherwise (a function)."""
     failures = []
     for step, keys, expected, wrong in steps:
-        query = bool(keys) and set(keys) <= QUERIES
+        query = not callable(keys) and bool(keys) and set(keys) <= QUERIES
         for asked in range(1, (ASKED_AT_MOST if query else 1) + 1):
             start = len(speech.utterances)
-            if keys:
+            if callable(keys):
+                keys()
+            elif keys:
                 subprocess.run(['xdotool', 'key', '--delay', '80'] + keys, check=True)
 
             def Said():
