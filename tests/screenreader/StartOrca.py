@@ -17,8 +17,9 @@ launcher = importlib.util.module_from_spec(importlib.util.spec_from_loader(loade
 loader.exec_module(launcher)
 launcher.otherOrcas = lambda: []
 if '--no-say-all-on-load' in sys.argv:
+    from orca import settings
     sys.argv.remove('--no-say-all-on-load')
-    launcher.settings.sayAllOnLoad = False
+    settings.sayAllOnLoad = False
 
 
 def Tick():
