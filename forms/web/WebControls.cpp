@@ -81,7 +81,11 @@ public:
     }
 
     std::string Text() const override { return Node["value"].as<std::string>(); }
-    void SetText(std::string_view text) override { Node.set("value", std::string(text)); }
+    void SetText(std::string_view text) override
+    {
+        if (Text() != text)
+            Node.set("value", std::string(text));
+    }
 };
 
 // The page's own click: mouse, touch, Space, Enter and the access keys.

@@ -86,6 +86,7 @@ public:
     explicit WebFormPeer(const TForm &form) : WebWinPeer(CreateElement("main", "Form", form))
     {
         Screen.call<void>("append", Node);
+        Announcer.set("id", std::string("Announcer"));
         Announcer.set("className", std::string("Announcer"));
         Announcer.call<void>("setAttribute", std::string("aria-live"), std::string("polite"));
         Screen.call<void>("append", Announcer);
@@ -124,8 +125,7 @@ public:
         Node.set("hidden", true);
         EndProgramSoon();
     }
-    // A new text node each time, so that the same message is said again.
-    void Announce(std::string_view message) override { Announcer.call<void>("replaceChildren", std::string(message)); }
+    void Announce(std::string_view message) override { ::Announce(message); }
 
 private:
     // The whole viewport, not what the page's scroll bars leave of it: those

@@ -8,12 +8,13 @@ asked no other origin for anything. Prints each failed check, and at the end
 'N passed, N failed'.
 
 Usage: ChromiumTest.py <site folder>"""
+import json
 import os
 import sys
 import traceback
 from urllib.parse import urlsplit
 
-from Cdp import Chromium
+from Cdp import CdpError, Chromium
 from SiteServer import SiteServer
 
 Positions = range(30)
@@ -397,7 +398,7 @@ def CheckAccessibility(page):
     expected = {
         'PositionEdit': ('textbox', 'Aktueller Trinärwert dezimal konvertiert', {}),
         'ValueEdit': ('textbox', 'Gesamtwert Trinärzahl dezimal konvertiert', {}),
-        'StatusBar1': ('status', '', {'live': 'polite'}),
+        'StatusBar1': ('status', '', {}),
         'GroupBox1': ('group', 'Trinäre Darstellung', {}),
         'GroupBox2': ('group', 'Ablaufsteuerung', {}),
         'GroupBox3': ('group', 'Stellenpositionswerte', {}),
@@ -446,6 +447,51 @@ FitScript = '''(() => {
             outside: ids.filter(id => { const b = box(id);
                 return b.left < 0 || b.top < 0 || b.right > innerWidth || b.bottom > innerHeight; })};
 })()'''
+
+
+# What the page's live region holds, and which elements changed since the
+# observer below was last emptied.
+AnnouncedScript = "document.getElementById('Announcer').textContent"
+WatchScript = """window.Changed = new Set();
+new MutationObserver(records => records.forEach(record => {
+    const element = record.target.nodeType === Node.ELEMENT_NODE ? record.target : record.target.parentElement;
+    window.Changed.add(element.closest('[id]').id);
+})).observe(document.getElementById('Screen'), {subtree: true, childList: true, attributes: true, characterData: true});"""
+ChangedScript = "(() => { const changed = [...window.Changed].sort(); window.Changed.clear(); return changed; })()"
+
+
+def CheckAnnouncements(page):
+    """Each message said once through the live region, as a text other than
+    the one before, which is gone once it has been said; a reset touches
+    only the controls whose text, name or colour it changes."""
+    ClickAll(page, [Reset])
+    page.Until(f'{AnnouncedScript} === ""', 5)
+    page.Evaluate(f"document.getElementById('DigitButton7').focus(); {WatchScript}")
+    changedByFirstReset = sorted(['Announcer', 'CurrentLabel', 'TotalLabel'] + [
+        f'Digit{kind}{p}' for kind in ('Button', 'Label', 'Shape') for p in (5, 7)])
+    cases = [
+        ('Space on the focused button 7', lambda: page.Press(' '), 'Stelle 7, Ziffer 1', None),
+        ('Enter on it', lambda: page.Press('Enter'), 'Stelle 7, Ziffer 2', None),
+        ('a click on button 5', lambda: ClickAll(page, [5]), 'Stelle 5, Ziffer 1', None),
+        ('Alt+W', lambda: page.Chord('Alt', 'w'), 'Alle Stellen sind 0', changedByFirstReset),
+        ('Alt+W again', lambda: page.Chord('Alt', 'w'), 'Alle Stellen sind 0', ['Announcer']),
+    ]
+    for what, action, said, changed in cases:
+        before = page.Evaluate(AnnouncedScript)
+        page.Evaluate(ChangedScript)
+        action()
+        try:
+            now = page.Until(f'{AnnouncedScript} !== {json.dumps(before)} && {AnnouncedScript}', 2)
+        except CdpError:
+            now = before
+        Test.Check(f'{what}: announced', now.strip(), said)
+        if changed:
+            Test.Check(f'{what}: elements changed', page.Evaluate(ChangedScript), changed)
+    try:
+        left = page.Until(f'{AnnouncedScript} === "" || null', 5) and ''
+    except CdpError:
+        left = page.Evaluate(AnnouncedScript)
+    Test.Check('no message left once said', left, '')
 
 
 def CheckFit(page, url):
@@ -566,7 +612,8 @@ def main(site):
         shot_path = os.path.join(os.path.dirname(os.path.abspath(site)), 'ChromiumTest-100.png')
         sections = [('start', CheckStart), ('layout', lambda page: CheckLayout(page, shot_path)),
                     ('clicks', CheckClicks), ('typed text', CheckTypedText), ('keyboard', CheckKeyboard),
-                    ('accessibility', CheckAccessibility), ('fit', lambda page: CheckFit(page, server.url)),
+                    ('accessibility', CheckAccessibility), ('announcements', CheckAnnouncements),
+                    ('fit', lambda page: CheckFit(page, server.url)),
                     ('tablet and install', lambda page: CheckTabletAndInstall(page, server.url)), ('close', CheckClose), ('offline', lambda page: CheckOffline(page, server))]
         for index, (name, section) in enumerate(sections):
             try:
