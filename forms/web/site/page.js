@@ -32,24 +32,46 @@ function CannotStart(what) {
     document.getElementById('Screen').hidden = true;
     document.getElementById('Reason').textContent = Reasons[reason];
     document.getElementById('Failed').hidden = false;
-    // The next visit asks the server again rather than a copy that did not start.
+    // The next visit asks the server again rather than a copy that did not
+    // start: past the worker, and with the browser's cache of each file renewed.
     navigator.serviceWorker?.getRegistration().then(registration => registration?.unregister()).catch(() => {});
+    for (const address of [location.href, ...performance.getEntriesByType('resource').map(entry => entry.name)])
+        fetch(address, {cache: 'reload'}).catch(() => {});
 }
 
-// The program's loader takes this object as its module.
-var Module = {onAbort: CannotStart};
+// The program's loader takes this object as its module; it asks where its
+// .wasm is as it runs, unless it holds it.
+let Loaded = OneFile, Started = false;
+var Module = {
+    onAbort: CannotStart,
+    onRuntimeInitialized: () => Started = true,
+    locateFile: (path, prefix) => (Loaded = true, prefix + path),
+};
 
-// The loader itself missing.
-window.addEventListener('error', event => {
-    if (event.target instanceof HTMLScriptElement)
-        CannotStart(event.target.src);
-}, true);
+// The loader missing (it has run by now), or its fetch of the program refused.
+document.addEventListener('DOMContentLoaded', () => Loaded || CannotStart('loader'));
+window.addEventListener('unhandledrejection', event => Started || CannotStart(event.reason));
+
+// Opened from a file, where the browser may refuse to fetch the program and
+// keeps its loader's errors to itself.
+if (location.protocol === 'file:' && !OneFile)
+    fetch(document.scripts[document.scripts.length - 1].src).catch(CannotStart);
 
 if (location.protocol === 'https:' || location.protocol === 'http:') {
     if (!window.isSecureContext)
         console.warn('Trinärzahlen: ohne HTTPS startet die Seite nicht ohne Netz und lässt sich nicht installieren.');
     else if ('serviceWorker' in navigator)
-        navigator.serviceWorker.register('service-worker.js', {updateViaCache: 'none'}).catch(() => {});
+        // The worker is registered by its version, read from the server past
+        // every cache: a browser asks whether its worker is still current by
+        // its date, which a new build may share with the old one.
+        fetch('service-worker.js', {cache: 'no-store'})
+            .then(response => response.ok ? response.text() : Promise.reject(response.status))
+            .then(worker => {
+                const address = new URL(`service-worker.js?${/const Version = '(\w+)'/.exec(worker)[1]}`, location.href);
+                if (navigator.serviceWorker.controller?.scriptURL !== address.href)
+                    return navigator.serviceWorker.register(address, {updateViaCache: 'none'});
+            })
+            .catch(() => {});
 }
 
 document.getElementById('Restart').addEventListener('click', () => location.reload());
