@@ -44,7 +44,10 @@ function CannotStart(what) {
 let Loaded = OneFile, Started = false;
 var Module = {
     onAbort: CannotStart,
-    onRuntimeInitialized: () => Started = true,
+    onRuntimeInitialized: () => {
+        Started = true;
+        KeepOffline();
+    },
     locateFile: (path, prefix) => (Loaded = true, prefix + path),
 };
 
@@ -57,13 +60,16 @@ window.addEventListener('unhandledrejection', event => Started || CannotStart(ev
 if (location.protocol === 'file:' && !OneFile)
     fetch(document.scripts[document.scripts.length - 1].src).catch(CannotStart);
 
-if (location.protocol === 'https:' || location.protocol === 'http:') {
+// Once the program runs, its version is kept for starting without a network.
+// The worker is registered by its version, read from the server past every
+// cache: a browser asks whether its worker is still current by its date,
+// which a new build may share with the old one.
+function KeepOffline() {
+    if (location.protocol !== 'https:' && location.protocol !== 'http:')
+        return;
     if (!window.isSecureContext)
         console.warn('Trinärzahlen: ohne HTTPS startet die Seite nicht ohne Netz und lässt sich nicht installieren.');
     else if ('serviceWorker' in navigator)
-        // The worker is registered by its version, read from the server past
-        // every cache: a browser asks whether its worker is still current by
-        // its date, which a new build may share with the old one.
         fetch('service-worker.js', {cache: 'no-store'})
             .then(response => response.ok ? response.text() : Promise.reject(response.status))
             .then(worker => {
