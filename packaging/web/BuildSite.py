@@ -65,8 +65,7 @@ class Site:
         self.Add('page.js', (self.page / 'page.js').read_bytes())
         page = (self.page / 'index.html').read_text()
         for name, served in self.names.items():
-            if not name.endswith('.wasm'):  # the loader fetches it
-                page = Replaced(page, f'"{name}"', f'"{served}"', 'index.html')
+            page = Replaced(page, f'"{name}"', f'"{served}"', 'index.html')
         self.Add('index.html', page.encode(), versioned=False)
         self.Add('manifest.webmanifest', (self.page / 'manifest.webmanifest').read_bytes(), versioned=False)
         for icon in sorted(pathlib.Path(self.inputs['icons']).glob('*.png')):
