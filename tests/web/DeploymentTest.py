@@ -68,6 +68,7 @@ class Version:
         self.site = pathlib.Path(site).resolve()
         self.id = re.search(r"const Version = '(\w+)'", (self.site / 'service-worker.js').read_text())[1]
         self.loader = re.search(r'src="(trinaerzahlen\.\w+\.js)"', (self.site / 'index.html').read_text())[1]
+        self.wasm = next(path for path in self.Files() if path.endswith('.wasm'))
 
     def Files(self):
         return sorted(str(path.relative_to(self.site)) for path in self.site.rglob('*') if path.is_file())
@@ -157,14 +158,19 @@ class Deployment:
         self.WithinTwoVisits('after the upload', url, self.second)
         self.updated = url
 
-    def HalfUpload(self, name, first_part):
+    def HalfUpload(self, name, first_part, copying=None):
+        """The first part of the second build uploaded, and the file being copied only half there."""
         folder, url = self.Folder(name)
         Upload(self.first, folder)
         self.Visit(url)
         self.Installed(name, url, self.first)
         Upload(self.second, folder, first_part)
+        if copying:
+            (folder / copying).write_bytes((folder / copying).read_bytes()[:40000])
         for visit in ('first', 'second'):
             self.Expect(f'{name}, half uploaded, {visit} visit', self.Visit(url), self.first)
+            time.sleep(1)  # for the page to ask for the new worker, which must not take over
+            self.Settled()
         self.Offline(f'{name}, half uploaded', url, self.first)
         Upload(self.second, folder)
         self.WithinTwoVisits(f'{name}, uploaded', url, self.second)
@@ -247,6 +253,7 @@ class Deployment:
         self.Offline('after the upload', self.updated, self.second)
         self.HalfUpload('page-first', lambda path: not IsProgram(path))
         self.HalfUpload('program-first', IsProgram)
+        self.HalfUpload('wasm-copying', lambda path: True, copying=self.second.wasm)
         self.Truncated()
         self.Missing()
         self.Policy()
