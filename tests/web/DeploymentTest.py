@@ -21,9 +21,15 @@ import sys
 import tempfile
 import time
 
+from selenium import webdriver
+from selenium.webdriver.webkitgtk.options import Options
+
+import FirefoxTest
 from BrowserProcess import EndBy, ProcessGroup
-from ClickCases import CentreScript, CheckWindow, Report
+from Cdp import CdpError, Chromium as ChromiumBrowser
+from ClickCases import CentreScript, CheckWindow, Report, ScriptError
 from DeployServer import DeployServer
+from WebKitTest import FreePort, WebKitPage
 
 MonthAgo = time.time() - 30 * 86400
 # The Content-Security-Policy that the README offers to administrators.
@@ -265,8 +271,6 @@ class ChromiumPage:
     """One tab of headless Chromium with the calls of ClickCases' pages."""
 
     def __init__(self, browser):
-        from Cdp import CdpError
-        self.Refused = CdpError
         self.page = browser.Page()
         for domain in ('Page', 'Runtime', 'Log'):
             self.page.Send(f'{domain}.enable')
@@ -279,10 +283,9 @@ class ChromiumPage:
         self.page.WaitFor('Page.loadEventFired', since=start, timeout=20)
 
     def Call(self, script, *arguments):
-        from ClickCases import ScriptError
         try:
             return json.loads(self.page.Evaluate(f'({script})(...{json.dumps(arguments)})'))
-        except self.Refused as error:
+        except CdpError as error:
             raise ScriptError(str(error)) from error
 
     def Click(self, id):
@@ -312,9 +315,8 @@ class ChromiumPage:
 
 
 def Chromium(deployment_of, first):
-    from Cdp import Chromium as Browser
     failures = []
-    with Browser() as browser:
+    with ChromiumBrowser() as browser:
         page = ChromiumPage(browser)
         deployment = deployment_of(page)
         deployment.Update()
@@ -324,14 +326,14 @@ def Chromium(deployment_of, first):
         deployment.OneFile(1.0, pathlib.Path('DeploymentChromium.png').resolve())
         failures += deployment.failures
     # A browser without WebAssembly: V8 without its compilers has none.
-    with Browser(arguments=['--js-flags=--jitless']) as browser:
+    with ChromiumBrowser(arguments=['--js-flags=--jitless']) as browser:
         deployment = deployment_of(ChromiumPage(browser))
         folder, url = deployment.Folder('jitless')
         Upload(first, folder)
         deployment.ExpectReason('no WebAssembly', deployment.Visit(url), ['kein WebAssembly'])
         failures += deployment.failures
     # Plain http on a school's server name: works, and tells the console that offline use needs HTTPS.
-    with Browser(arguments=['--host-resolver-rules=MAP schule.test 127.0.0.1']) as browser:
+    with ChromiumBrowser(arguments=['--host-resolver-rules=MAP schule.test 127.0.0.1']) as browser:
         page = ChromiumPage(browser)
         deployment = deployment_of(page)
         folder, url = deployment.Folder('plain-http')
@@ -345,7 +347,6 @@ def Chromium(deployment_of, first):
 
 
 def Firefox(deployment_of, first):
-    import FirefoxTest
     with tempfile.TemporaryDirectory() as scratch:
         profile = pathlib.Path(scratch) / 'profile'
         profile.mkdir()
@@ -373,9 +374,6 @@ def Firefox(deployment_of, first):
 
 
 def WebKit(deployment_of, first):
-    from selenium import webdriver
-    from selenium.webdriver.webkitgtk.options import Options
-    from WebKitTest import FreePort, WebKitPage
     options = Options()
     options.binary_location = glob.glob('/usr/lib/*/webkit2gtk-4.1/MiniBrowser')[0]
     options.add_argument('--automation')
