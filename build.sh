@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # ./build.sh run    installs what is missing, builds, and starts Trinärzahlen
 # ./build.sh test   installs what is missing, builds, and runs every test
-# ./build.sh web    installs what is missing, builds the site for browsers into
-#                   build/web/site/ and serves it on http://127.0.0.1:8080/
+# ./build.sh site   installs what is missing and builds the site for browsers
+#                   into build/web/site/, with its zip beside it
+# ./build.sh web    the same, and serves the site on http://127.0.0.1:8080/
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -73,15 +74,17 @@ test)
     build web-check
     ctest --preset web-check
     ;;
-web)
+site | web)
     install_missing "${WEB_PACKAGES[@]}"
     build web
-    echo "The site is in build/web/site/ (copy that folder to any static web host);"
-    echo "serving it on http://127.0.0.1:8080/ until Ctrl+C."
+    echo "The site is in build/web/site/ (copy that folder to any static web host),"
+    echo "packed into build/web/trinaerzahlen-*-web.zip."
+    [ "$1" = web ] || exit 0
+    echo "Serving it on http://127.0.0.1:8080/ until Ctrl+C."
     exec python3 -m http.server 8080 --bind 127.0.0.1 --directory build/web/site
     ;;
 *)
-    echo "usage: $0 run|test|web" >&2
+    echo "usage: $0 run|test|site|web" >&2
     exit 2
     ;;
 esac

@@ -568,9 +568,11 @@ def CheckOffline(page, server):
     start = len(page.events)
     page.Send('Page.reload')
     WaitReady(page)
+    # Every file of the start; the page's question for a new worker goes to the server.
     sources = {urlsplit(event['response']['url']).path: event['response'].get('serviceWorkerResponseSource')
                for event in page.Events('Network.responseReceived', start)
-               if urlsplit(event['response']['url']).scheme != 'data'}
+               if urlsplit(event['response']['url']).scheme != 'data' and
+               urlsplit(event['response']['url']).path != '/service-worker.js'}
     Test.Verify('offline start loads something', bool(sources))
     Test.Check('offline start: files not from the service worker\'s cache',
                {path: source for path, source in sources.items() if source != 'cache-storage'}, {})
