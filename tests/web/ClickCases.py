@@ -3,39 +3,36 @@ it must show after each step: the start, the digit clicks and keys, the
 resets, the close and the restart; the scripts that read the page back."""
 import contextlib
 import math
+import os
 import pathlib
+import sys
 import tempfile
 import time
 
-from Cdp import Image
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', 'cases'))
+
+from Cases import ClickSequences, InitialStatusPanels, ResetClick  # noqa: E402
+from Cdp import Image  # noqa: E402
 
 Grey, Aqua, Lime = 'rgb(128, 128, 128)', 'rgb(0, 255, 255)', 'rgb(0, 255, 0)'
 Colours = (Grey, Aqua, Lime)
 
-InitialPanels = ['Aktuelle Trinärwert Position ', '0', 'Aktueller Trinärwert als Dezimal-Angabe', '',
-                 'Gesamtwert der Trinärzahl im Dezimalformat', '', '', '']
-
-# How the digit button is pressed, its position, the digit it then shows,
-# PositionEdit, CurrentLabel, ValueEdit, TotalLabel. 'Space' and 'Enter' go
-# to the focused button. The last step leaves the window as in the README's
+# The walk through the digits: the longest click sequence each of whose first
+# clicks is a case of its own, so that the window is checked after every
+# click; then the case of one more click after a reset at its end. Position 9
+# is pressed once with Space and once with Enter on the focused button, the
+# others are clicked. The walk leaves the window as in the README's
 # screenshot.
-Steps = [
-    ('click', 5, 1, '243', '243', '243', '243'),
-    ('click', 5, 2, '486', '486', '486', '486'),
-    ('click', 5, 0, '0', '0', '0', '0'),
-    ('click', 0, 1, '1', '1', '1', '1'),
-    ('click', 0, 2, '2', '2', '2', '2'),
-    ('click', 7, 1, '2187', '2 Tausend 187', '2189', '2 Tausend 189'),
-    ('click', 7, 2, '4374', '4 Tausend 374', '4376', '4 Tausend 376'),
-    ('click', 7, 0, '0', '0', '2', '2'),
-    ('click', 5, 1, '243', '243', '245', '245'),
-    ('Space', 9, 1, '19683', '19 Tausend 683', '19928', '19 Tausend 928'),
-    ('Enter', 9, 2, '39366', '39 Tausend 366', '39611', '39 Tausend 611'),
-    ('click', 28, 1, '22876792454961', '22 Billionen 876 Milliarden 792 Millionen 454 Tausend 961',
-     '22876792494572', '22 Billionen 876 Milliarden 792 Millionen 494 Tausend 572'),
-]
-# After the reset position 9 starts again from 0.
-StepAfterReset = ('click', 9, 1, '19683', '19 Tausend 683', '19683', '19 Tausend 683')
+Keys = {9: 'Space', 10: 'Enter'}  # by the walk's step, from 0; every other is a click
+
+
+def Steps():
+    cases = {tuple(case.Clicks): case for case in ClickSequences()}
+    walk = max((clicks for clicks in cases if all(clicks[:end] in cases for end in range(1, len(clicks)))), key=len)
+    after = next(clicks for clicks in cases
+                 if len(clicks) == len(walk) + 2 and clicks[:len(walk) + 1] == walk + (ResetClick,))
+    steps = [(Keys.get(index, 'click'), cases[walk[:index + 1]]) for index in range(len(walk))]
+    return steps, ('click', cases[after])
 
 
 class Register:
@@ -45,13 +42,13 @@ class Register:
     def __init__(self):
         self.Digits = [0] * 30
         self.Texts = ['0'] * 4
-        self.Panels = list(InitialPanels)
+        self.Panels = InitialStatusPanels()
 
-    def Step(self, step):
-        _, position, digit, *texts = step
-        self.Digits[position] = digit
-        self.Texts = texts
-        self.Panels[1], self.Panels[3], self.Panels[5] = str(position), texts[0], texts[2]
+    def Step(self, case):
+        """The window after the case's last click."""
+        self.Digits = [case.Digits.get(position, 0) for position in range(30)]
+        self.Texts = [case.PositionEdit, case.CurrentLabel, case.ValueEdit, case.TotalLabel]
+        self.Panels[1], self.Panels[3], self.Panels[5] = case.Panels
 
     def Reset(self):
         """Every digit and text to 0; the status bar keeps the last click's."""
@@ -222,13 +219,14 @@ def CheckWindow(page, scale, screenshot):
         failures.extend(f'{what}: {difference}' for difference in Differences(actual, expected))
 
     def Press(step):
-        how, position = step[:2]
+        how, case = step
+        position = case.Clicks[-1]
         if how == 'click':
             page.Click(f'DigitButton{position}')
         else:
             page.Call(FocusScript, f'DigitButton{position}')
             page.Press(how)
-        register.Step(step)
+        register.Step(case)
         # The button keeps the focus, as on the desktop.
         Check(f'{how} on {position}', page.Call(StateScript),
               {'focus': f'DigitButton{position}', **register.Expected()})
@@ -255,12 +253,13 @@ def CheckWindow(page, scale, screenshot):
         if not Started('start'):
             return
         failures.extend(CheckFit(page, scale))
-        for step in Steps:
+        walk, afterReset = Steps()
+        for step in walk:
             Press(step)
         Check('after the clicks', {'clipped': page.Call(ClippedScript)}, {'clipped': []})
         page.Screenshot(screenshot)
         Reset('Alt+W', lambda: page.Press('w', alt=True))
-        Press(StepAfterReset)
+        Press(afterReset)
         Reset('Wiederholen', lambda: page.Click('RetryBitBtn'))
         Close('Alt+C', lambda: page.Press('c', alt=True))
         page.Call(MarkScript)
