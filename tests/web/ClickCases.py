@@ -131,24 +131,38 @@ FocusScript = "(id) => { document.getElementById(id).focus(); return 'null'; }"
 MarkScript = "() => JSON.stringify(window.Marked = true)"
 NewDocumentScript = "() => JSON.stringify(!window.Marked && document.readyState === 'complete')"
 
+# An element's box in the viewport's CSS pixels. WebKit reports the boxes
+# inside a zoomed element in that element's own pixels: scaled here by the
+# zoom that the form's box does not show.
+BoxFunction = '''const Box = element => {
+    const form = document.getElementById('Form1'), box = element.getBoundingClientRect();
+    const ratio = form?.contains(element) ?
+        (parseFloat(form.style.zoom) || 1) / (form.getBoundingClientRect().width / form.offsetWidth) : 1;
+    const unshown = Math.abs(ratio - 1) < 0.001 ? 1 : ratio;
+    return {left: box.left * unshown, top: box.top * unshown, right: box.right * unshown, bottom: box.bottom * unshown,
+            width: box.width * unshown, height: box.height * unshown};
+};'''
+
 # The centre of an element in the viewport, as the pointer goes there.
 CentreScript = '''(id) => {
-    const box = document.getElementById(id).getBoundingClientRect();
-    return JSON.stringify([Math.round(box.x + box.width / 2), Math.round(box.y + box.height / 2)]);
+    ''' + BoxFunction + '''
+    const box = Box(document.getElementById(id));
+    return JSON.stringify([Math.round(box.left + box.width / 2), Math.round(box.top + box.height / 2)]);
 }'''
 
 # The viewport, the form's scale, and which of the form, the digit columns
 # and the bitmap buttons do not lie wholly inside the viewport.
 FitScript = '''() => {
+    ''' + BoxFunction + '''
     const { clientWidth: width, clientHeight: height } = document.documentElement;
     const ids = ['Form1', 'CloseBitBtn', 'RetryBitBtn'].concat([...Array(30).keys()].flatMap(
         p => ['DigitLabel', 'DigitShape', 'DigitButton', 'BaseText'].map(kind => kind + p)));
     const outside = ids.filter(id => {
-        const box = document.getElementById(id).getBoundingClientRect();
+        const box = Box(document.getElementById(id));
         return box.width === 0 || box.left < 0 || box.top < 0 || box.right > width || box.bottom > height;
     });
     const form = document.getElementById('Form1');
-    const scale = form.getBoundingClientRect().width / form.offsetWidth;
+    const scale = Box(form).width / form.offsetWidth;
     return JSON.stringify({ viewport: [width, height], scale, outside });
 }'''
 
@@ -161,10 +175,13 @@ Ended = {'form': False, 'ended': True, 'text': 'Trinärzahlen ist beendet.', 'fo
 
 
 # Each digit button's box in the viewport.
-ButtonBoxesScript = '''() => JSON.stringify([...Array(30).keys()].map(p => {
-    const box = document.getElementById('DigitButton' + p).getBoundingClientRect();
-    return [box.left, box.top, box.right, box.bottom];
-}))'''
+ButtonBoxesScript = '''() => {
+    ''' + BoxFunction + '''
+    return JSON.stringify([...Array(30).keys()].map(p => {
+        const box = Box(document.getElementById('DigitButton' + p));
+        return [box.left, box.top, box.right, box.bottom];
+    }));
+}'''
 
 
 class ScriptError(Exception):

@@ -19,11 +19,12 @@ import time
 from selenium import webdriver
 from selenium.common.exceptions import WebDriverException
 from selenium.webdriver.common.action_chains import ActionChains
+from selenium.webdriver.common.actions.action_builder import ActionBuilder
 from selenium.webdriver.common.by import By
 from selenium.webdriver.webkitgtk.options import Options
 
 from BrowserProcess import EndBy, ProcessGroup
-from ClickCases import Behind, CheckWindow, Report, ScriptError, WebDriverKeys
+from ClickCases import Behind, CentreScript, CheckWindow, Report, ScriptError, WebDriverKeys
 from SiteServer import SiteServer
 
 Width, Height = 1024, 768
@@ -57,7 +58,10 @@ class WebKitPage:
 
     @Refused
     def Click(self, id):
-        ActionChains(self.Driver).move_to_element(self.Driver.find_element(By.ID, id)).click().perform()
+        """The pointer to the element's centre, as the viewport shows it."""
+        actions = ActionBuilder(self.Driver)
+        actions.pointer_action.move_to_location(*self.Call(CentreScript, id)).click()
+        actions.perform()
 
     @Refused
     def Press(self, key, alt=False):
