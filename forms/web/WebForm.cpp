@@ -26,9 +26,10 @@ EM_JS(double, BrowserZoom, (), {
 // The form laid out at its scale (CSS zoom), so that every line stays whole
 // device pixels. WebKit keeps zoomed text at least its minimum font size,
 // wider than its control, and shows that in the computed font size: such
-// text is brought back to its size by its font's aspect, once the page's
-// fonts are there too; since that setting is inherited, every other element
-// then has none of its own.
+// text is brought back by its font's aspect to the whole device pixels below
+// its size, which WebKitGTK draws it at, once the page's fonts are there too.
+// Since that setting is inherited, every other element then has none of its
+// own.
 EM_JS(void, ScaleForm, (const char *id, double scale), {
     const form = document.getElementById(UTF8ToString(id));
     const elements = [...form.querySelectorAll('*')];
@@ -45,8 +46,10 @@ EM_JS(void, ScaleForm, (const char *id, double scale), {
         elements.forEach(element => element.style.fontSizeAdjust = 'from-font');
         const aspects = computed('fontSizeAdjust');
         elements.forEach((element, index) => {
+            const pixels = sizes[index] * Number(zoom) * devicePixelRatio;
+            const size = (sizes[index] * Math.max(1, Math.floor(pixels))) / pixels;
             const clamped = shown[index] > sizes[index] * 1.001;
-            element.style.fontSizeAdjust = clamped ? String(aspects[index] * sizes[index] / shown[index]) : 'none';
+            element.style.fontSizeAdjust = clamped ? String(aspects[index] * size / shown[index]) : 'none';
         });
     };
     form.style.removeProperty('zoom');
