@@ -2,7 +2,7 @@
 DevTools protocol: phones and a tablet in portrait (their viewport, pixel
 ratio and touch), where the whole window is seen without panning and every
 control answers a tap; a tablet's viewport at the desktop's pixel ratio,
-where every digit button's bevel stays whole; forced colours (as in Windows' high contrast), where
+where every digit button's bevel and edit field's border stays whole; forced colours (as in Windows' high contrast), where
 the indicators and the legend keep their colours, read from a screenshot;
 the close in a window of its own, which leaves that window and the
 browser running and says that the program has ended; and the close of an
@@ -18,7 +18,7 @@ import traceback
 from ChromiumTest import (Aqua, ColourName, Grey, IndicatorColours, Lime, Open, Positions, Reset, Test,
                           ExpectWindow, Centres, SetViewport, AxTree, WaitReady)
 from Cdp import Chromium
-from ClickCases import CheckBevels
+from ClickCases import CheckBevels, CheckEditBorders
 from SiteServer import SiteServer
 
 # Portrait screens: width, height and device pixel ratio.
@@ -96,12 +96,13 @@ class Scripts:
 
 def CheckLinesWhole(page, url):
     """A tablet's portrait viewport at the desktop's pixel ratio: the window at
-    768 / 1305 = 0.589, every digit button's bevel whole."""
+    768 / 1305 = 0.589, every digit button's bevel and every edit field's
+    border whole."""
     SetViewport(page, 768, 1024)
     Open(page, url)
-    for failure in CheckBevels(Scripts(page)):
+    for failure in CheckBevels(Scripts(page)) + CheckEditBorders(Scripts(page)):
         Test.Verify('lines at 0.589', False, failure)
-    Test.Verify('lines at 0.589: every digit button read', True)
+    Test.Verify('lines at 0.589: every digit button and edit field read', True)
 
 
 # The colour a system colour keyword has on this page.
