@@ -128,24 +128,39 @@ FocusScript = "(id) => { document.getElementById(id).focus(); return 'null'; }"
 MarkScript = "() => JSON.stringify(window.Marked = true)"
 NewDocumentScript = "() => JSON.stringify(!window.Marked && document.readyState === 'complete')"
 
+# An element's box in the viewport's CSS pixels. WebKit reports the boxes
+# inside a zoomed element in that element's own pixels: scaled here by the
+# zoom that the form's box does not show.
+BoxFunction = '''const Box = (element, box = element.getBoundingClientRect()) => {
+    const form = document.getElementById('Form1');
+    const zoom = parseFloat(form?.style.zoom);
+    const ratio = zoom && form.contains(element) ? zoom / (form.getBoundingClientRect().width / form.offsetWidth) : 1;
+    const unshown = Math.abs(ratio - 1) < 0.001 ? 1 : ratio;
+    return {left: box.left * unshown, top: box.top * unshown, right: box.right * unshown, bottom: box.bottom * unshown,
+            width: box.width * unshown, height: box.height * unshown};
+};'''
+
 # The centre of an element in the viewport, as the pointer goes there.
 CentreScript = '''(id) => {
-    const box = document.getElementById(id).getBoundingClientRect();
-    return JSON.stringify([Math.round(box.x + box.width / 2), Math.round(box.y + box.height / 2)]);
+    ''' + BoxFunction + '''
+    const box = Box(document.getElementById(id));
+    return JSON.stringify([Math.round(box.left + box.width / 2), Math.round(box.top + box.height / 2)]);
 }'''
 
 # The viewport, the form's scale, and which of the form, the digit columns
-# and the bitmap buttons do not lie wholly inside the viewport.
+# and the bitmap buttons do not lie wholly inside the viewport (to a hundredth
+# of a pixel, as the zoom is kept in six digits).
 FitScript = '''() => {
+    ''' + BoxFunction + '''
     const { clientWidth: width, clientHeight: height } = document.documentElement;
     const ids = ['Form1', 'CloseBitBtn', 'RetryBitBtn'].concat([...Array(30).keys()].flatMap(
         p => ['DigitLabel', 'DigitShape', 'DigitButton', 'BaseText'].map(kind => kind + p)));
     const outside = ids.filter(id => {
-        const box = document.getElementById(id).getBoundingClientRect();
-        return box.width === 0 || box.left < 0 || box.top < 0 || box.right > width || box.bottom > height;
+        const box = Box(document.getElementById(id));
+        return box.width === 0 || box.left < 0 || box.top < 0 || box.right > width + 0.01 || box.bottom > height + 0.01;
     });
     const form = document.getElementById('Form1');
-    const scale = form.getBoundingClientRect().width / form.offsetWidth;
+    const scale = Box(form).width / form.offsetWidth;
     return JSON.stringify({ viewport: [width, height], scale, outside });
 }'''
 
@@ -154,14 +169,41 @@ ClippedScript = '''() => JSON.stringify([...document.querySelectorAll('.StatusPa
     .filter(element => element.scrollWidth > element.clientWidth)
     .map(element => element.id || 'status panel ' + [...element.parentNode.children].indexOf(element)))'''
 
+# The texts that the browser draws over one another.
+OverlapsScript = '''() => {
+    ''' + BoxFunction + '''
+    const texts = [...document.querySelectorAll('.Label, .StaticText')].filter(text => text.textContent.trim()).map(text => {
+        const range = document.createRange();
+        range.selectNodeContents(text);
+        return [text.id, Box(text, range.getBoundingClientRect())];
+    });
+    return JSON.stringify(texts.flatMap(([id, box], index) => texts.slice(index + 1)
+        .filter(([, other]) => box.left < other.right && other.left < box.right && box.top < other.bottom &&
+                               other.top < box.bottom)
+        .map(([other]) => id + ' over ' + other)));
+}'''
+
 Ended = {'form': False, 'ended': True, 'text': 'Trinärzahlen ist beendet.', 'focus': 'Restart'}
 
 
 # Each digit button's box in the viewport.
-ButtonBoxesScript = '''() => JSON.stringify([...Array(30).keys()].map(p => {
-    const box = document.getElementById('DigitButton' + p).getBoundingClientRect();
-    return [box.left, box.top, box.right, box.bottom];
-}))'''
+ButtonBoxesScript = '''() => {
+    ''' + BoxFunction + '''
+    return JSON.stringify([...Array(30).keys()].map(p => {
+        const box = Box(document.getElementById('DigitButton' + p));
+        return [box.left, box.top, box.right, box.bottom];
+    }));
+}'''
+
+
+# Each edit field's box in the viewport.
+EditBoxesScript = '''() => {
+    ''' + BoxFunction + '''
+    return JSON.stringify([...document.querySelectorAll('.Edit')].map(edit => {
+        const box = Box(edit);
+        return [edit.id, box.left, box.top, box.right, box.bottom];
+    }));
+}'''
 
 
 class ScriptError(Exception):
@@ -184,10 +226,7 @@ def CheckBevels(page):
     highlight (255) within its first three pixels at the left and the top,
     its dark shadow (105) within its last three at the right and the bottom."""
     boxes = page.Call(ButtonBoxesScript)
-    with tempfile.TemporaryDirectory() as scratch:
-        path = pathlib.Path(scratch) / 'bevels.png'
-        page.Screenshot(path)
-        shot = Image(path.read_bytes())
+    shot = Screenshot(page)
     failures = []
     for position, (left, top, right, bottom) in enumerate(boxes):
         middle_x, middle_y = int((left + right) / 2), int((top + bottom) / 2)
@@ -202,6 +241,36 @@ def CheckBevels(page):
             whole = max(brightness) >= 250 if edge in ('left', 'top') else min(brightness) <= 110
             if not whole:
                 failures.append(f'digit button {position}: its {edge} edge drawn {pixels}')
+    return failures
+
+
+def Screenshot(page):
+    with tempfile.TemporaryDirectory() as scratch:
+        path = pathlib.Path(scratch) / 'lines.png'
+        page.Screenshot(path)
+        return Image(path.read_bytes())
+
+
+def CheckEditBorders(page):
+    """Every edit field's sunken border whole and even at the form's scale,
+    read from a screenshot: at the left and the top a line of its grey (160)
+    within its first three pixels, at the right and the bottom one of white
+    (255) within its last three, each along the whole edge but its corners."""
+    shot = Screenshot(page)
+    failures = []
+    for id, left, top, right, bottom in page.Call(EditBoxesScript):
+        xs = range(math.ceil(left) + 2, math.floor(right) - 2)
+        ys = range(math.ceil(top) + 2, math.floor(bottom) - 2)
+        edges = {
+            'left': ([[shot.Pixel(x, y) for y in ys] for x in range(math.floor(left), math.floor(left) + 3)], 160),
+            'top': ([[shot.Pixel(x, y) for x in xs] for y in range(math.floor(top), math.floor(top) + 3)], 160),
+            'right': ([[shot.Pixel(x, y) for y in ys] for x in range(math.ceil(right) - 3, math.ceil(right))], 255),
+            'bottom': ([[shot.Pixel(x, y) for x in xs] for y in range(math.ceil(bottom) - 3, math.ceil(bottom))], 255),
+        }
+        for edge, (lines, grey) in edges.items():
+            if not any(all(abs(sum(pixel) / 3 - grey) <= 6 for pixel in line) for line in lines):
+                middles = [line[len(line) // 2] for line in lines]
+                failures.append(f'{id}: its {edge} border not one even line of {grey}, across it {middles}')
     return failures
 
 
