@@ -10,6 +10,7 @@ installed app's window, which closes it. Prints each failed
 check, and at the end 'N passed, N failed'.
 
 Usage: ScreensTest.py <site folder>"""
+import contextlib
 import json
 import sys
 import time
@@ -17,7 +18,7 @@ import traceback
 
 from ChromiumTest import (Aqua, ColourName, Grey, IndicatorColours, Lime, Open, Positions, Reset, Test,
                           ExpectWindow, Centres, SetViewport, AxTree, WaitReady)
-from Cdp import Chromium
+from Cdp import CdpError, Chromium
 from ClickCases import CheckBevels, CheckEditBorders
 from SiteServer import SiteServer
 
@@ -211,7 +212,9 @@ def CheckCloseAsInstalledApp(url):
             Test.Check(f'{how} as an installed app: display mode',
                        page.Evaluate("matchMedia('(display-mode: standalone)').matches"), True)
             if how == 'Alt+C':
-                page.Chord('Alt', 'c')
+                # The window may close on the key going down, before the rest of the chord.
+                with contextlib.suppress(CdpError):
+                    page.Chord('Alt', 'c')
             else:
                 page.Click(*Centres(page)['CloseBitBtn'])
             for _ in range(100):
