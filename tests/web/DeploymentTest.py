@@ -222,6 +222,9 @@ class Deployment:
         self.server.wasm_type = 'application/octet-stream'
         try:
             self.Expect('.wasm as application/octet-stream', self.Visit(url), self.first)
+            # Where the test reads the console: the fallback is noted there.
+            if hasattr(self.browser, 'Console') and not any('application/wasm' in said for said in self.browser.Console()):
+                self.failures.append(f'.wasm as application/octet-stream: console {self.browser.Console()}')
         finally:
             self.server.wasm_type = 'application/wasm'
 
