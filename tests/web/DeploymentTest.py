@@ -223,8 +223,9 @@ class Deployment:
         try:
             self.Expect('.wasm as application/octet-stream', self.Visit(url), self.first)
             # Where the test reads the console: the fallback is noted there.
-            if hasattr(self.browser, 'Console') and not any('application/wasm' in said for said in self.browser.Console()):
-                self.failures.append(f'.wasm as application/octet-stream: console {self.browser.Console()}')
+            said = self.browser.Console() if hasattr(self.browser, 'Console') else None
+            if said is not None and not any('application/wasm' in line for line in said):
+                self.failures.append(f'.wasm as application/octet-stream: console {said}')
         finally:
             self.server.wasm_type = 'application/wasm'
 

@@ -1,5 +1,6 @@
 """The program's .wasm as the page preloads it, in Chromium (headless, through
-its DevTools protocol) and in WebKit (WebKitGTK's MiniBrowser on the X
+its DevTools protocol; a first visit and one through the program's worker)
+and in WebKit (WebKitGTK's MiniBrowser on the X
 display it is given, its console written to its output): each first visit
 asks the server for the .wasm once before the program starts its offline
 copy, the program starts, and the console stays free of warnings and errors
@@ -29,22 +30,38 @@ def Started(server):
     return None
 
 
+# Resolves once the program's worker has taken over the page's scope.
+WorkerActive = """new Promise(done => {
+    const poll = () => navigator.serviceWorker.getRegistration()
+        .then(found => found?.active ? done(true) : setTimeout(poll, 20));
+    poll();
+})"""
+
+
 def InChromium(server):
+    """The first visit, and a repeat visit that the program's worker serves."""
+    said = []
     with Chromium() as browser:
         page = browser.Page()
         for domain in ('Page', 'Log', 'Runtime'):
             page.Send(f'{domain}.enable')
-        page.Send('Page.navigate', url=server.url)
-        page.WaitFor('Page.loadEventFired')
-        time.sleep(UNUSED_PRELOAD_WAIT)
-        said = [f'{event["entry"]["level"]}: {event["entry"]["text"]}' for event in page.Events('Log.entryAdded')
-                if event['entry']['level'] in ('warning', 'error')]
-        said += [f'console.{event["type"]}' for event in page.Events('Runtime.consoleAPICalled')
-                 if event['type'] in ('warning', 'error', 'assert')]
-        return said
+        for visit in ('first visit', 'repeat visit'):
+            since = len(page.events)
+            page.Send('Page.navigate', url=server.url)
+            page.WaitFor('Page.loadEventFired', since=since)
+            time.sleep(UNUSED_PRELOAD_WAIT)
+            said += [f'{visit}: {entry["level"]}: {entry["text"]}'
+                     for entry in (event['entry'] for event in page.Events('Log.entryAdded', since))
+                     if entry['level'] in ('warning', 'error')]
+            said += [f'{visit}: console.{event["type"]}: ' + ' '.join(str(arg.get('value')) for arg in event['args'])
+                     for event in page.Events('Runtime.consoleAPICalled', since)
+                     if event['type'] in ('warning', 'error', 'assert')]
+            page.Evaluate(WorkerActive)
+    return said
 
 
 def InWebKit(server):
+    """A first visit in the MiniBrowser, which writes its console to its output."""
     browser = glob.glob('/usr/lib/*/webkit2gtk-4.1/MiniBrowser')[0]
     with tempfile.TemporaryDirectory() as home, tempfile.TemporaryFile('w+') as log:
         with ProcessGroup([browser, '--enable-write-console-messages-to-stdout=true', server.url], log,
@@ -55,7 +72,8 @@ def InWebKit(server):
                 time.sleep(0.05)
             time.sleep(UNUSED_PRELOAD_WAIT)
         log.seek(0)
-        return [line for line in log.read().splitlines() if 'CONSOLE' in line and (' WARN ' in line or ' ERROR ' in line)]
+        return [line for line in log.read().splitlines()
+                if 'CONSOLE' in line and (' WARN ' in line or ' ERROR ' in line)]
 
 
 Browsers = [('Chromium', InChromium), ('WebKit', InWebKit)]
