@@ -222,6 +222,10 @@ class Deployment:
         self.server.wasm_type = 'application/octet-stream'
         try:
             self.Expect('.wasm as application/octet-stream', self.Visit(url), self.first)
+            # Where the test reads the console: the fallback is noted there.
+            said = self.browser.Console() if hasattr(self.browser, 'Console') else None
+            if said is not None and not any('application/wasm' in line for line in said):
+                self.failures.append(f'.wasm as application/octet-stream: console {said}')
         finally:
             self.server.wasm_type = 'application/wasm'
 

@@ -51,6 +51,29 @@ var Module = {
     locateFile: (path, prefix) => (Loaded = true, prefix + path),
 };
 
+// The .wasm that the page preloads, compiled from that very response: a
+// request of the preload's mode and credentials, which every engine hands
+// the preload to. Served as another type than application/wasm, it is
+// compiled once it has arrived, as the console notes.
+const Preloaded = document.querySelector('link[rel=preload][as=fetch]');
+function Compiled(response, imports) {
+    const type = (response.headers.get('Content-Type') || '').split(';')[0].trim().toLowerCase();
+    if (!response.ok || type === 'application/wasm')
+        return WebAssembly.instantiateStreaming(response, imports);
+    console.warn(`Trinärzahlen: der Server sendet ${Preloaded.href} als ${type || 'Datei ohne Typ'}, nicht als ` +
+        'application/wasm; das Programm wird erst nach dem vollständigen Laden übersetzt.');
+    return response.arrayBuffer().then(program => WebAssembly.instantiate(program, imports));
+}
+if (Preloaded)
+    Module.instantiateWasm = (imports, receive) => {
+        Loaded = true;
+        fetch(Preloaded.href, {mode: 'no-cors', credentials: 'include'})
+            .then(response => Compiled(response, imports))
+            .then(result => receive(result.instance, result.module))
+            .catch(CannotStart);
+        return {}; // its exports follow
+    };
+
 // The loader missing (it has run by now), or its fetch of the program refused.
 document.addEventListener('DOMContentLoaded', () => Loaded || CannotStart('loader'));
 window.addEventListener('unhandledrejection', event => Started || CannotStart(event.reason));
