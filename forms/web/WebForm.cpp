@@ -174,6 +174,8 @@ private:
     bool Tab(bool backwards) const
     {
         const int count = TabOrder["length"].as<int>();
+        if (count == 0)
+            return false;
         const val active = Document()["activeElement"];
         int index = 0;
         while (index < count && !TabOrder[index].strictlyEquals(active))

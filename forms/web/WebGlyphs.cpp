@@ -26,9 +26,9 @@ std::string DataUrl(const XpmImage &image)
             int end = x + 1;
             while (end < image.Width && row[end] == row[x])
                 ++end;
-            if (row[x])
+            if (const auto &colour = row[x])
                 svg += "<rect x='" + std::to_string(x) + "' y='" + std::to_string(y) + "' width='" +
-                       std::to_string(end - x) + "' height='1' fill='" + Hex(*row[x]) + "'/>";
+                       std::to_string(end - x) + "' height='1' fill='" + Hex(*colour) + "'/>";
             x = end;
         }
     }
