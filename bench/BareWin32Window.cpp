@@ -1,8 +1,8 @@
 // The floors for the Windows program's start-up: a bare Win32 window of the
 // same size with one button and one label, on the system's default font;
-// built WITH_FACES_AND_STATUS_BAR, the same window also paints a text in each
-// of the window's fonts and has the common controls' status bar with the
-// window's panels.
+// built WITH_FACES_AND_STATUS_BAR, the same window also loads the window's
+// fonts, paints a text in each, and has the common controls' status bar with
+// the window's panels.
 
 #include <windows.h>
 
@@ -20,18 +20,25 @@ constexpr int ButtonId = 1;
 HWND Label = nullptr;
 
 #ifdef WITH_FACES_AND_STATUS_BAR
-// The faces as the window creates them: its own face in the default
+// The faces as the window creates them, each realised before the window is
+// shown, as the window measures its texts: its own face in the default
 // character set, the others in the ANSI one.
 std::array<HFONT, std::size(DesignFaces)> Fonts{};
 
-void CreateFonts()
+void LoadFonts()
 {
+    HDC context = CreateCompatibleDC(nullptr);
     for (std::size_t index = 0; index < Fonts.size(); ++index) {
         const DesignFace &face = DesignFaces[index];
         Fonts[index] = CreateFontA(-face.PixelHeight, 0, 0, 0, face.Bold ? FW_BOLD : FW_NORMAL, face.Italic, FALSE,
                                    FALSE, index == 0 ? DEFAULT_CHARSET : ANSI_CHARSET, OUT_DEFAULT_PRECIS,
                                    CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE, face.Name);
+        HGDIOBJ previous = SelectObject(context, Fonts[index]);
+        SIZE extent;
+        GetTextExtentPoint32W(context, L"0", 1, &extent);
+        SelectObject(context, previous);
     }
+    DeleteDC(context);
 }
 
 void PaintFaces(HWND window)
@@ -109,7 +116,7 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int show)
     Label = CreateWindowExW(0, L"STATIC", L"0", WS_CHILD | WS_VISIBLE, 1234, 60, 10, 16, window, nullptr, instance,
                             nullptr);
 #ifdef WITH_FACES_AND_STATUS_BAR
-    CreateFonts();
+    LoadFonts();
     CreateStatusBar(window, instance);
 #endif
     ShowWindow(window, show);
