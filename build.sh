@@ -1,13 +1,14 @@
 #!/usr/bin/env bash
 # ./build.sh run    installs what is missing, builds, and starts Trinärzahlen
 # ./build.sh test   installs what is missing, builds, and runs every test
-# ./build.sh web    installs what is missing, builds the site for browsers into
-#                   build/web/site/ and serves it on http://127.0.0.1:8080/
+# ./build.sh site   installs what is missing and builds the site for browsers
+#                   into build/web/site/, with its zip beside it
+# ./build.sh web    the same, and serves the site on http://127.0.0.1:8080/
 set -euo pipefail
 cd "$(dirname "$0")"
 
 # What the program is built with. Every name is a package of Debian 12 and of Debian 13.
-PROGRAM_PACKAGES=(build-essential cmake qt6-base-dev libfontconfig-dev fonts-liberation2)
+PROGRAM_PACKAGES=(build-essential cmake qt6-base-dev libfontconfig-dev libglib2.0-dev fonts-liberation2)
 # What only the tests and benchmarks need on top: GoogleTest, Google Benchmark and
 # X's DAMAGE headers, an X server and its pointer for the real-window
 # tests, clang with libFuzzer for the fuzz tests, the static checkers, the
@@ -15,20 +16,22 @@ PROGRAM_PACKAGES=(build-essential cmake qt6-base-dev libfontconfig-dev fonts-lib
 # cross-compiler with GoogleTest's sources, NSIS for its installer, Wine to
 # run what it builds and ImageMagick to read the screen, the accessibility bus with a client to
 # read the window, and for the other desktops a window manager, Qt's GTK 3 theme,
-# weston with Qt's Wayland platform, and Python's X client; Valgrind counts
-# the benchmarks' instructions.
+# weston with Qt's Wayland platform, GNOME's settings schemas, and Python's X
+# client; Valgrind counts the benchmarks' instructions.
 TEST_PACKAGES=(libgtest-dev libbenchmark-dev libx11-dev libxdamage-dev
     xvfb xauth xdotool clang libclang-rt-dev clang-tidy cppcheck devscripts
     desktop-file-utils appstream dpkg-dev g++-mingw-w64-x86-64-posix googletest nsis wine wine64 imagemagick
-    at-spi2-core python3-pyatspi dbus openbox qt6-gtk-platformtheme weston qt6-wayland python3-xlib orca speech-dispatcher speech-dispatcher-espeak-ng valgrind)
+    at-spi2-core python3-pyatspi dbus openbox qt6-gtk-platformtheme gsettings-desktop-schemas weston qt6-wayland python3-xlib orca speech-dispatcher speech-dispatcher-espeak-ng valgrind)
 # The site for browsers is built with Emscripten, drawn with the Liberation
 # fonts it serves (cut down by fonttools, as WOFF2 with brotli), and served
 # by Python's own web server.
 WEB_PACKAGES=(cmake make emscripten fonts-liberation2 fonttools python3-brotli python3)
 # The browsers it is tested in, Chromium (with the sandbox helper it needs where
 # the kernel gives users no namespaces of their own), Firefox and WebKit with its driver,
-# and the Python clients that drive them.
-BROWSER_PACKAGES=(chromium chromium-sandbox firefox-esr webkit2gtk-driver python3-selenium python3-websocket xvfb xauth)
+# the Python clients that drive them, and the X keyboard and X client that zoom
+# their windows and read them off the screen.
+BROWSER_PACKAGES=(chromium chromium-sandbox firefox-esr webkit2gtk-driver python3-selenium python3-websocket xvfb xauth
+    xdotool python3-xlib)
 
 install_missing() {
     local missing=() package
@@ -71,15 +74,17 @@ test)
     build web-check
     ctest --preset web-check
     ;;
-web)
+site | web)
     install_missing "${WEB_PACKAGES[@]}"
     build web
-    echo "The site is in build/web/site/ (copy that folder to any static web host);"
-    echo "serving it on http://127.0.0.1:8080/ until Ctrl+C."
+    echo "The site is in build/web/site/ (copy that folder to any static web host),"
+    echo "packed into build/web/trinaerzahlen-*-web.zip."
+    [ "$1" = web ] || exit 0
+    echo "Serving it on http://127.0.0.1:8080/ until Ctrl+C."
     exec python3 -m http.server 8080 --bind 127.0.0.1 --directory build/web/site
     ;;
 *)
-    echo "usage: $0 run|test|web" >&2
+    echo "usage: $0 run|test|site|web" >&2
     exit 2
     ;;
 esac

@@ -34,15 +34,25 @@ std::string TControl::Caption() const { return Peer().Text(); }
 
 void TControl::SetCaption(std::string_view caption) { Peer().SetText(caption); }
 
-void TControl::SetAccessibleName(std::string_view name) { Peer().SetAccessibleName(name); }
+void TControl::SetAccessibleName(std::string_view name)
+{
+    if (name == AccessibleName)
+        return;
+    AccessibleName = name;
+    Peer().SetAccessibleName(name);
+}
 
-void TControl::SetAccessibleDescription(std::string_view description) { Peer().SetAccessibleDescription(description); }
+void TControl::SetAccessibleDescription(std::string_view description)
+{
+    if (description == AccessibleDescription)
+        return;
+    AccessibleDescription = description;
+    Peer().SetAccessibleDescription(description);
+}
 
 void TControl::Show() { Peer().Show(); }
 
 void TWinControl::SetFocus() { static_cast<WinControlPeer &>(Peer()).SetFocus(); }
-
-bool TWinControl::Focused() const { return static_cast<const WinControlPeer &>(Peer()).Focused(); }
 
 TPanel::TPanel(TWinControl &parent, std::string name) : TWinControl(&parent, std::move(name))
 {

@@ -29,9 +29,9 @@ struct ControlDesign {
 };
 
 struct FormDesign {
+    std::string_view Name; // also the page element's id in the browser
     std::string_view Caption;
     TBounds OuterBounds; // with the window's frame
-    TColor Color;
     TFont Font;
     std::span<const ControlDesign> Controls;
 };

@@ -7,6 +7,7 @@
 
 #include <exception>
 #include <memory>
+#include <string>
 #include <vector>
 
 class TApplication {
@@ -37,3 +38,7 @@ private:
     std::unique_ptr<Toolkit> Platform;
     std::vector<std::unique_ptr<TForm>> Forms;
 };
+
+// What the report of an exception says: its own text, or "Unbekannte
+// Ausnahme" for one that is no std::exception.
+std::string ExceptionText(const std::exception_ptr &error);

@@ -26,7 +26,6 @@ class TBitBtn final : public TButton {
 public:
     TBitBtn(TWinControl &parent, std::string name);
 
-    TBitBtnKind Kind() const { return ButtonKind; }
     void SetKind(TBitBtnKind kind);
     void Click() override;
 

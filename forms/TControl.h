@@ -75,6 +75,8 @@ public:
     std::string Caption() const;
     void SetCaption(std::string_view caption);
 
+    // What assistive technology says of the control; it hears of a change
+    // only when the text changed.
     void SetAccessibleName(std::string_view name);
     void SetAccessibleDescription(std::string_view description);
     void Show();
@@ -91,6 +93,8 @@ private:
     TWinControl *ParentControl;
     std::string ControlName;
     TFont ControlFont;
+    std::string AccessibleName;
+    std::string AccessibleDescription;
     std::unique_ptr<ControlPeer> ControlPeerOf;
 };
 
@@ -98,7 +102,6 @@ private:
 class TWinControl : public TControl {
 public:
     void SetFocus();
-    bool Focused() const;
 
 protected:
     using TControl::TControl;

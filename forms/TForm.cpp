@@ -1,14 +1,14 @@
+#include "Layout.h"
 #include "Peers.h"
 
 #include <algorithm>
 
-TForm::TForm(const FormDesign &design)
-    : TWinControl(nullptr, "Form1"), OuterBounds(design.OuterBounds), FormColor(design.Color)
+TForm::TForm(const FormDesign &design) : TWinControl(nullptr, std::string(design.Name)), OuterBounds(design.OuterBounds)
 {
     Attach(CreatePeer(*this));
     SetCaption(design.Caption);
     SetFont(design.Font);
-    LoadLayout(design.Controls);
+    LoadLayout(design);
 }
 
 TForm::~TForm()
@@ -74,8 +74,9 @@ TControl *CreateDesigned(TForm &form, const ControlDesign &design, TWinControl &
 
 } // namespace
 
-void TForm::LoadLayout(std::span<const ControlDesign> controls)
+void TForm::LoadLayout(const FormDesign &form)
 {
+    const std::span<const ControlDesign> controls = form.Controls;
     int extentWidth = 0;
     int extentHeight = 0;
     for (const ControlDesign &design : controls) {

@@ -5,11 +5,15 @@
 // itself. The designed controls keep their places and sizes; when the window
 // is smaller than the layout, scroll bars appear.
 
-#include "Layout.h"
+#include "TControl.h"
 
+#include <memory>
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 class FormPeer;
+struct FormDesign;
 
 class TForm : public TWinControl {
 public:
@@ -37,7 +41,6 @@ public:
 
     TControl *FindComponent(std::string_view name) const;
 
-    TColor Color() const { return FormColor; }
     // The window's place and size with its frame, as designed: the front-end
     // moves it onto the screen where it would not fit.
     TBounds DesignedBounds() const { return OuterBounds; }
@@ -48,9 +51,8 @@ public:
     FormPeer &Peer() const;
 
 private:
-    void LoadLayout(std::span<const ControlDesign> controls);
+    void LoadLayout(const FormDesign &design);
 
     TBounds OuterBounds;
-    TColor FormColor;
     std::vector<std::unique_ptr<TControl>> Components;
 };

@@ -1,5 +1,10 @@
 #include "Form1Layout.h"
 
+#include "Colour.h"
+
+// The register's cell colours are the form layer's.
+static_assert(clGray == ColourOf(128, 128, 128) && clAqua == ColourOf(0, 255, 255) && clLime == ColourOf(0, 255, 0));
+
 namespace {
 
 using enum ControlKind;
@@ -103,13 +108,13 @@ constexpr ControlDesign Controls[] = {
      .Parent = "GroupBox3",
      .Bounds = {112, 32, 65, 17},
      .Brush = clAqua,
-     .AccessibleName = "Aqua: Ziffer 1"},
+     .AccessibleName = "Türkis: Ziffer 1"},
     {.Kind = Shape,
      .Name = "Shape3",
      .Parent = "GroupBox3",
      .Bounds = {24, 32, 65, 17},
      .Brush = clLime,
-     .AccessibleName = "Lime: Ziffer 2"},
+     .AccessibleName = "Hellgrün: Ziffer 2"},
     {.Kind = StaticText, .Name = "StaticText1", .Parent = "GroupBox3", .Bounds = {56, 56, 10, 17}, .Caption = "2"},
     {.Kind = StaticText, .Name = "StaticText2", .Parent = "GroupBox3", .Bounds = {144, 56, 10, 17}, .Caption = "1"},
     {.Kind = StaticText, .Name = "StaticText3", .Parent = "GroupBox3", .Bounds = {240, 56, 10, 17}, .Caption = "0"},
@@ -148,9 +153,9 @@ constexpr ControlDesign Controls[] = {
 } // namespace
 
 const FormDesign Form1Design = {
+    .Name = "Form1",
     .Caption = "Trinärzahlen",
     .OuterBounds = {174, 203, 1328, 511},
-    .Color = clBtnFace,
     .Font = {"MS Sans Serif", -11, 0, clWindowText},
     .Controls = Controls,
 };

@@ -35,9 +35,16 @@ std::string SpokenName(Position position, Digit digit)
     return "Stelle " + IntToStr(position) + ", Ziffer " + IntToStr(digit);
 }
 
+// What an indicator tells: its position and the digit its colour shows.
+std::string IndicatorName(Position position, Digit digit)
+{
+    return "Stelle " + IntToStr(position) + ": " + IntToStr(digit);
+}
+
 void ShowDigit(Position position, Digit digit)
 {
     DigitLabels[position]->SetCaption(IntToStr(digit));
+    DigitShapes[position]->SetAccessibleName(IndicatorName(position, digit));
     DigitButtons[position]->SetAccessibleName(SpokenName(position, digit));
 }
 
@@ -72,7 +79,7 @@ void TForm1::FormCreate(TObject *)
         shape->SetBounds({ColumnLeft(1200, p), 60, 30, 15});
         shape->SetBrushColor(clGray);
         shape->Tag = p;
-        shape->SetAccessibleName("Anzeige der Stelle " + IntToStr(p));
+        shape->SetAccessibleName(IndicatorName(p, 0));
         shape->Show();
     }
     for (Position p = 0; p < PositionCount; ++p) {

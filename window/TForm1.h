@@ -3,10 +3,13 @@
 // The main window: its designed controls come from its layout; the digit row,
 // 30 columns of digit, indicator, button and base "3", is built by FormCreate.
 
+#include "Containers.h"
+#include "TButton.h"
 #include "TEdit.h"
 #include "TForm.h"
 #include "TLabel.h"
 #include "TShape.h"
+#include "TStatusBar.h"
 
 class TForm1 final : public TForm {
 public:

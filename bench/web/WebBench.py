@@ -18,7 +18,10 @@ Prints rows for bench/run's table.
 - click on main thread: that event's handling on the page's main thread (its
   RendererMainProcessing stage): the mouseup and click handlers, and any
   layout they force.
-- site: every file but the fonts, each compressed with gzip at level 9.
+- page ready on slow 3G: the first visit's, on a line of 2 s latency and
+  50 kB/s each way (Chromium's network emulation).
+- site: every file but the fonts and the one-file page, each compressed with
+  gzip at level 9; the one-file page's size apart.
 """
 import gzip
 import pathlib
@@ -33,6 +36,15 @@ from SiteServer import SiteServer  # noqa: E402
 CLICKS = 5  # per load
 SETTLE = 0.3  # seconds after a load, its service worker installed, before the next step
 BUTTONS = ('DigitButton0', 'Button1')  # the program's, the floor's
+SLOW_LATENCY, SLOW_BYTES_PER_S = 2000, 50_000  # a slow 3G line
+ONE_FILE = 'Trinaerzahlen.html'
+# The program registers its worker once it runs: waits for it to take over,
+# or returns at once where there is no program.
+WorkerScript = '''new Promise(done => {
+    const poll = tries => navigator.serviceWorker.getRegistration()
+        .then(found => found?.active || !tries ? done() : setTimeout(() => poll(tries - 1), 20));
+    poll(document.getElementById('Form1') ? 150 : 0);
+})'''
 
 
 def Event(page, method, predicate):
@@ -51,9 +63,20 @@ def Load(page, url):
                     lambda event: event['loaderId'] == loader and event['name'] == 'firstContentfulPaint')
     metrics = {metric['name']: metric['value'] for metric in page.Send('Performance.getMetrics')['metrics']}
     Event(page, 'Page.loadEventFired', lambda event: True)
-    page.Evaluate('navigator.serviceWorker.getRegistration().then(found => found && navigator.serviceWorker.ready)')
+    page.Evaluate(WorkerScript)
     time.sleep(SETTLE)
     return (painted['timestamp'] - metrics['NavigationStart']) * 1000
+
+
+def SlowVisit(page, url):
+    """A first visit on a slow line: 2 s latency, 50 kB/s each way."""
+    page.Send('Network.emulateNetworkConditions', offline=False, latency=SLOW_LATENCY,
+              downloadThroughput=SLOW_BYTES_PER_S, uploadThroughput=SLOW_BYTES_PER_S)
+    try:
+        return FirstVisit(page, url)
+    finally:
+        page.Send('Network.emulateNetworkConditions', offline=False, latency=0, downloadThroughput=-1,
+                  uploadThroughput=-1)
 
 
 def FirstVisit(page, url):
@@ -95,7 +118,8 @@ def Clicks(page, button):
 def SiteSizes(site):
     """Each file's gzip size in bytes, the fonts aside, largest first."""
     sizes = {str(path.relative_to(site)): len(gzip.compress(path.read_bytes(), compresslevel=9, mtime=0))
-             for path in sorted(site.rglob('*')) if path.is_file() and path.parent.name != 'fonts'}
+             for path in sorted(site.rglob('*'))
+             if path.is_file() and path.parent.name != 'fonts' and path.name != ONE_FILE}
     return dict(sorted(sizes.items(), key=lambda item: -item[1]))
 
 
@@ -112,7 +136,7 @@ def TimeRow(measure, program, floor):
 def main():
     runs = int(sys.argv[1])
     sites = [pathlib.Path(site) for site in sys.argv[2:4]]
-    first, repeat, to_frame, on_main = ([], []), ([], []), ([], []), ([], [])
+    first, repeat, slow, to_frame, on_main = ([], []), ([], []), ([], []), ([], []), ([], [])
     with Chromium() as browser, SiteServer(sites[0]) as program, SiteServer(sites[1]) as floor:
         page = browser.Page()
         for domain in ('Page', 'Network', 'Performance'):
@@ -126,6 +150,9 @@ def main():
                 first[index].append(FirstVisit(page, server.url))
             for index, server in enumerate(servers):
                 repeat[index].append(Load(page, server.url))
+        for _ in range(max(1, runs // 5)):  # each about ten seconds
+            for index, server in enumerate(servers):
+                slow[index].append(SlowVisit(page, server.url))
         # Tracing slows the loads after it: the clicks come last.
         for _ in range(runs):
             for index, server in enumerate(servers):
@@ -135,11 +162,16 @@ def main():
                 on_main[index].append(statistics.median(main for _, main in clicks))
     TimeRow('page ready in Chromium (ms)', *first)
     TimeRow('page ready from cache (ms)', *repeat)
+    TimeRow('page ready on slow 3G (ms)', *slow)
     TimeRow('click to frame in Chromium (ms)', *to_frame)
     TimeRow('click on main thread (ms)', *on_main)
     sizes = [SiteSizes(site) for site in sites]
     totals = [sum(size.values()) / 1000 for size in sizes]
     Row('site gzip -9, no fonts (kB)', *totals, totals[0] / totals[1])
+    one_file = sites[0] / ONE_FILE
+    if one_file.exists():
+        print(f'(the one-file page {ONE_FILE}: {one_file.stat().st_size / 1000:.1f} kB, '
+              f'gzip -9 {len(gzip.compress(one_file.read_bytes(), compresslevel=9, mtime=0)) / 1000:.1f} kB)')
     print('(site per file, gzip -9 bytes: ' + ', '.join(f'{name} {size}' for name, size in sizes[0].items()) + ')')
 
 

@@ -1,10 +1,10 @@
 #include "TApplication.h"
 
-#include "FontConfiguration.h"
-#include "Fonts.h"
 #include "ProgramIcon.h"
 #include "QtAccessibility.h"
 #include "QtColours.h"
+#include "QtFontConfiguration.h"
+#include "QtFonts.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -68,13 +68,6 @@ int TApplication::Run()
 
 void TApplication::HandleException(const std::exception_ptr &error)
 {
-    QString message;
-    try {
-        std::rethrow_exception(error);
-    } catch (const std::exception &exception) {
-        message = QString::fromLocal8Bit(exception.what());
-    } catch (...) {
-        message = QStringLiteral("Unbekannte Ausnahme");
-    }
-    QMessageBox::critical(QApplication::activeWindow(), QCoreApplication::applicationName(), message);
+    QMessageBox::critical(QApplication::activeWindow(), QCoreApplication::applicationName(),
+                          QString::fromLocal8Bit(ExceptionText(error)));
 }

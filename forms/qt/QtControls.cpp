@@ -4,20 +4,12 @@
 
 #include <QAccessibleWidget>
 #include <QGroupBox>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
-#include <QPixmap>
-#include <QPushButton>
 #include <QtMath>
 
 namespace {
-
-#include "glyphs/Close.xpm"
-#include "glyphs/Retry.xpm"
-
-std::string ToUtf8(const QString &text) { return text.toStdString(); }
 
 // Labels and static texts size themselves to a single line of their caption,
 // measured without a line layout, which would double the shaping of every
@@ -38,9 +30,9 @@ public:
 };
 
 template <class Base>
-class LabelPeer : public QtPeer<AutoSizeLabel, Base> {
+class QtLabelPeer : public QtPeer<AutoSizeLabel, Base> {
 public:
-    explicit LabelPeer(const TControl &control)
+    explicit QtLabelPeer(const TControl &control)
         : QtPeer<AutoSizeLabel, Base>(new AutoSizeLabel(ChildParentOf(*control.Parent())), control)
     {
     }
@@ -54,68 +46,14 @@ public:
     }
 };
 
-class StaticTextQtPeer final : public LabelPeer<StaticTextPeer> {
+class QtStaticTextPeer final : public QtLabelPeer<StaticTextPeer> {
 public:
-    using LabelPeer::LabelPeer;
+    using QtLabelPeer::QtLabelPeer;
 
-    void SetFocus() override {}
-    bool Focused() const override { return false; }
     void SetFocusControl(ControlPeer &control) override
     {
         View().setBuddy(dynamic_cast<QtWidgetPeer &>(control).Widget());
     }
-};
-
-// Qt appends a new widget to its window's focus chain; a windowed control
-// instead follows the last tab stop of its own parent.
-void JoinParentsTabOrder(QWidget &control)
-{
-    QWidget *parent = control.parentWidget();
-    QWidget *last = parent;
-    for (QWidget *widget = parent->nextInFocusChain(); widget != parent; widget = widget->nextInFocusChain())
-        if (widget != &control && widget->focusPolicy() & Qt::TabFocus && parent->isAncestorOf(widget))
-            last = widget;
-    QWidget::setTabOrder(last, &control);
-}
-
-// A push button that clicks on Space, Enter and Return alike.
-class PushButton final : public QPushButton {
-public:
-    explicit PushButton(QWidget *parent) : QPushButton(parent)
-    {
-        setAttribute(Qt::WA_OpaquePaintEvent);
-        JoinParentsTabOrder(*this);
-    }
-
-protected:
-    void keyPressEvent(QKeyEvent *event) override
-    {
-        const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
-        if (enter && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier)
-            click();
-        else
-            QPushButton::keyPressEvent(event);
-    }
-};
-
-template <class Base>
-class ButtonPeer : public QtWinPeer<PushButton, Base> {
-public:
-    explicit ButtonPeer(TButton &button)
-        : QtWinPeer<PushButton, Base>(new PushButton(ChildParentOf(*button.Parent())), button)
-    {
-        QObject::connect(&this->View(), &QAbstractButton::clicked, &this->View(), [&button] { button.Click(); });
-    }
-
-    std::string Text() const override { return ToUtf8(this->View().text()); }
-    void SetText(std::string_view text) override { this->View().setText(FromUtf8(text)); }
-};
-
-class BitBtnQtPeer final : public ButtonPeer<BitBtnPeer> {
-public:
-    using ButtonPeer::ButtonPeer;
-
-    void SetGlyph(TBitBtnKind kind) override { View().setIcon(QPixmap(kind == bkClose ? CloseGlyph : RetryGlyph)); }
 };
 
 // An edit field paints all of its rectangle: frame and base.
@@ -227,9 +165,9 @@ private:
     EditWidget &Edit() const { return *static_cast<EditWidget *>(widget()); }
 };
 
-class EditPeer final : public QtWinPeer<EditWidget> {
+class QtEditPeer final : public QtWinPeer<EditWidget> {
 public:
-    explicit EditPeer(const TEdit &edit) : QtWinPeer(new EditWidget(ChildParentOf(*edit.Parent())), edit) {}
+    explicit QtEditPeer(const TEdit &edit) : QtWinPeer(new EditWidget(ChildParentOf(*edit.Parent())), edit) {}
 
     std::string Text() const override { return ToUtf8(View().text()); }
     void SetText(std::string_view text) override { View().setText(FromUtf8(text)); }
@@ -250,7 +188,7 @@ protected:
     void paintEvent(QPaintEvent *) override
     {
         QPainter painter(this);
-        painter.setPen(Qt::black);
+        painter.setPen(QtColour(clWindowText));
         painter.setBrush(QtColour(Shape.BrushColor()));
         painter.drawRect(rect().adjusted(0, 0, -1, -1));
     }
@@ -259,9 +197,9 @@ private:
     const TShape &Shape;
 };
 
-class GroupBoxPeer final : public QtWinPeer<QGroupBox> {
+class QtGroupBoxPeer final : public QtWinPeer<QGroupBox> {
 public:
-    explicit GroupBoxPeer(const TGroupBox &group) : QtWinPeer(new QGroupBox(ChildParentOf(*group.Parent())), group) {}
+    explicit QtGroupBoxPeer(const TGroupBox &group) : QtWinPeer(new QGroupBox(ChildParentOf(*group.Parent())), group) {}
 
     std::string Text() const override { return ToUtf8(View().title()); }
     void SetText(std::string_view text) override { View().setTitle(FromUtf8(text)); }
@@ -296,7 +234,7 @@ void ApplyFont(QWidget &widget, const TFont &font, FontFallback fallback)
 {
     widget.setFont(DesignFont(font, fallback));
     QPalette palette = widget.palette();
-    const QColor colour = QtColour(font.Color);
+    const QColor colour = QtTextColour(font.Color);
     for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
         palette.setColor(QPalette::Active, role, colour), palette.setColor(QPalette::Inactive, role, colour);
     widget.setPalette(palette);
@@ -307,20 +245,13 @@ std::unique_ptr<WinControlPeer> CreatePeer(TPanel &panel)
     return std::make_unique<QtWinPeer<QFrame>>(RaisedPanel(ChildParentOf(*panel.Parent())), panel);
 }
 
-std::unique_ptr<WinControlPeer> CreatePeer(TGroupBox &group) { return std::make_unique<GroupBoxPeer>(group); }
+std::unique_ptr<WinControlPeer> CreatePeer(TGroupBox &group) { return std::make_unique<QtGroupBoxPeer>(group); }
 
-std::unique_ptr<ControlPeer> CreatePeer(TLabel &label) { return std::make_unique<LabelPeer<ControlPeer>>(label); }
+std::unique_ptr<ControlPeer> CreatePeer(TLabel &label) { return std::make_unique<QtLabelPeer<ControlPeer>>(label); }
 
-std::unique_ptr<StaticTextPeer> CreatePeer(TStaticText &text) { return std::make_unique<StaticTextQtPeer>(text); }
+std::unique_ptr<StaticTextPeer> CreatePeer(TStaticText &text) { return std::make_unique<QtStaticTextPeer>(text); }
 
-std::unique_ptr<WinControlPeer> CreatePeer(TEdit &edit) { return std::make_unique<EditPeer>(edit); }
-
-std::unique_ptr<WinControlPeer> CreatePeer(TButton &button)
-{
-    return std::make_unique<ButtonPeer<WinControlPeer>>(button);
-}
-
-std::unique_ptr<BitBtnPeer> CreatePeer(TBitBtn &button) { return std::make_unique<BitBtnQtPeer>(button); }
+std::unique_ptr<WinControlPeer> CreatePeer(TEdit &edit) { return std::make_unique<QtEditPeer>(edit); }
 
 std::unique_ptr<ControlPeer> CreatePeer(TShape &shape)
 {

@@ -3,10 +3,18 @@
 // The Qt front-end's peers: each control is one Qt widget, which the peer
 // owns. Children are freed before their parents, so a peer deletes its
 // widget itself.
+//
+// Qt gives: scrolling (a scroll area), the screen's scale (device pixels
+// under the layout's), the focus chain, the accessibles on AT-SPI, from 6.8
+// announcements, and the widgets of every control. The front-end builds:
+// the classic Windows look (style, palette, stand-in fonts), captions that
+// size themselves, the status panels' places, the accessibles of forms,
+// edit fields and status bars where Qt's fall short, and announcements
+// before 6.8.
 
-#include "Fonts.h"
 #include "Peers.h"
 #include "QtAccessibility.h"
+#include "QtFonts.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -31,6 +39,7 @@ QWidget *ChildParentOf(const TWinControl &parent);
 void ApplyFont(QWidget &widget, const TFont &font, FontFallback fallback = FontFallback::None);
 
 QString FromUtf8(std::string_view text);
+inline std::string ToUtf8(const QString &text) { return text.toStdString(); }
 
 template <class Shown, class Base>
 class QtPeer : public Base, public QtWidgetPeer {
@@ -59,18 +68,12 @@ public:
     void SetFont(const TFont &font) override { ApplyFont(*ShownWidget, font); }
     void SetAccessibleName(std::string_view name) override
     {
-        const QString spoken = FromUtf8(name);
-        if (spoken == ShownWidget->accessibleName())
-            return;
-        ShownWidget->setAccessibleName(spoken);
+        ShownWidget->setAccessibleName(FromUtf8(name));
         ResendNameChange(*ShownWidget);
     }
     void SetAccessibleDescription(std::string_view description) override
     {
-        const QString spoken = FromUtf8(description);
-        if (spoken == ShownWidget->accessibleDescription())
-            return;
-        ShownWidget->setAccessibleDescription(spoken);
+        ShownWidget->setAccessibleDescription(FromUtf8(description));
     }
     void Show() override { ShownWidget->show(); }
     void Repaint() override { ShownWidget->update(); }
@@ -85,5 +88,4 @@ public:
     using QtPeer<Shown, Base>::QtPeer;
 
     void SetFocus() override { this->View().setFocus(Qt::OtherFocusReason); }
-    bool Focused() const override { return this->View().hasFocus(); }
 };

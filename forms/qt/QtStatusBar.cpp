@@ -1,15 +1,12 @@
 #include "QtAccessibility.h"
 #include "QtPeer.h"
+#include "StatusPanels.h"
 
 #include <QAccessibleWidget>
 #include <QLabel>
 #include <QStatusBar>
 
-#include <algorithm>
-
 namespace {
-
-constexpr int PanelGap = 2; // between two panels' bevels
 
 class StatusBarWidget final : public QStatusBar {
 public:
@@ -47,16 +44,13 @@ protected:
     }
 
 private:
+    // Fixed, a panel's new text asks for no new layout of the whole bar.
     void PlacePanels()
     {
-        int left = 0;
+        const std::vector<TBounds> places = PanelBounds(Widths, width(), height());
         for (std::size_t index = 0; index < Panels.size(); ++index) {
-            const bool last = index + 1 == Panels.size();
-            const int width = last ? std::max(this->width() - left, PanelGap) : Widths[index];
-            // Fixed, a panel's new text asks for no new layout of the whole bar.
-            Panels[index]->move(left, PanelGap);
-            Panels[index]->setFixedSize(width - (last ? 0 : PanelGap), height() - PanelGap);
-            left += width;
+            Panels[index]->move(places[index].Left, places[index].Top);
+            Panels[index]->setFixedSize(places[index].Width, places[index].Height);
         }
     }
 

@@ -44,15 +44,4 @@ int TApplication::Run()
     return 0;
 }
 
-void TApplication::HandleException(const std::exception_ptr &error)
-{
-    std::string message;
-    try {
-        std::rethrow_exception(error);
-    } catch (const std::exception &exception) {
-        message = exception.what();
-    } catch (...) {
-        message = "Unbekannte Ausnahme";
-    }
-    val::global("alert")(message);
-}
+void TApplication::HandleException(const std::exception_ptr &error) { val::global("alert")(ExceptionText(error)); }

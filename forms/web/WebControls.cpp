@@ -57,19 +57,17 @@ public:
     }
 };
 
-// A static text that names a field is that field's label.
+// Plain text; one that names a field gives the field its name.
 class StaticTextWebPeer final : public TextPeer<StaticTextPeer> {
 public:
-    explicit StaticTextWebPeer(const TStaticText &text) : TextPeer("label", "StaticText", text) {}
+    explicit StaticTextWebPeer(const TStaticText &text) : TextPeer("div", "StaticText", text) {}
 
-    void SetFocus() override {}
-    bool Focused() const override { return false; }
     void SetFocusControl(ControlPeer &control) override
     {
         const val &named = dynamic_cast<WebElementPeer &>(control).Element();
         if (named["labels"].isUndefined())
             return; // not a field: a text beside another text
-        Node.set("htmlFor", named["id"]);
+        named.call<void>("setAttribute", std::string("aria-labelledby"), Id);
     }
 };
 
@@ -83,7 +81,11 @@ public:
     }
 
     std::string Text() const override { return Node["value"].as<std::string>(); }
-    void SetText(std::string_view text) override { Node.set("value", std::string(text)); }
+    void SetText(std::string_view text) override
+    {
+        if (Text() != text)
+            Node.set("value", std::string(text));
+    }
 };
 
 // The page's own click: mouse, touch, Space, Enter and the access keys.
@@ -123,8 +125,9 @@ public:
             val underlined = Document().call<val>("createElement", std::string("u"));
             underlined.set("textContent", std::string(1, key));
             Caption.call<void>("append", underlined);
-            Node.call<void>("setAttribute", std::string("data-access-key"), std::string(1, key | 0x20));
-            Node.call<void>("setAttribute", std::string("aria-keyshortcuts"), "Alt+" + std::string(1, key & ~0x20));
+            Node.call<void>("setAttribute", std::string("data-access-key"), std::string(1, char(key | 0x20)));
+            Node.call<void>("setAttribute", std::string("aria-keyshortcuts"),
+                            "Alt+" + std::string(1, char(key & ~0x20)));
         }
         Caption.call<void>("append", plain);
     }

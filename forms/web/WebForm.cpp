@@ -1,6 +1,7 @@
 #include "WebPeer.h"
 #include "WebProgram.h"
 
+#include <emscripten.h>
 #include <emscripten/html5.h>
 
 #include <algorithm>
@@ -8,17 +9,84 @@
 
 namespace {
 
-// Below this the digit buttons grow too small to tap: the page scrolls instead.
-constexpr double MinimumScale = 0.5;
+// The browser's zoom, by which its viewport is smaller in CSS pixels than at
+// its own 100 %. Chromium and WebKit keep the outer window in unzoomed
+// pixels; Chromium's devicePixelRatio follows its zoom as well, which tells
+// zoom from a side panel that narrows the viewport. Gecko zooms the outer
+// window too, and shows its zoom only in devicePixelRatio, taken as the zoom
+// alone on a desktop with a mouse. Pinch zoom changes none of them.
+// clang-format off
+EM_JS(double, BrowserZoom, (), {
+    if (typeof mozInnerScreenX === 'number')
+        return matchMedia('(pointer: fine)').matches ? devicePixelRatio : 1;
+    const outer = outerWidth > 0 && innerWidth > 0 ? outerWidth / innerWidth : 1;
+    return typeof chrome === 'object' ? Math.min(outer, devicePixelRatio) : outer;
+});
+
+// The form laid out at its scale (CSS zoom), so that every line stays whole
+// device pixels; where the engine zooms the drawing but not the boxes it
+// reports (WebKit, whose texts then grow wider than their controls), scaled
+// as a picture instead.
+EM_JS(void, ScaleForm, (const char *id, int width, double scale), {
+    const form = document.getElementById(UTF8ToString(id));
+    form.style.removeProperty('transform');
+    form.style.removeProperty('zoom');
+    if (scale < 1)
+        form.style.zoom = scale;
+    if (scale < 1 && Math.abs(form.getBoundingClientRect().width - width * scale) > 1) {
+        form.style.removeProperty('zoom');
+        form.style.transform = 'scale(' + scale + ')';
+    }
+});
+
+// Each container's controls in the page in reading order, which a screen
+// reader's page reading follows: line by line from the top (a line is the
+// controls beside the first one's rows), each line from the left. Taken from
+// the places and sizes set, not measured, so that nothing is laid out before
+// the first frame; a text is as high as its line. Other children (a group's
+// caption and frame) stay first. The first text outside every group heads
+// the page.
+EM_JS(void, OrderForReading, (const char *id), {
+    const place = control => {
+        const style = control.style, top = parseFloat(style.top) || 0;
+        return {control, top, left: parseFloat(style.left) || 0,
+                bottom: top + (parseFloat(style.height) || parseFloat(style.lineHeight) || 0)};
+    };
+    const order = parent => {
+        const controls = [...parent.children].filter(child => child.id).map(place);
+        controls.forEach(item => order(item.control));
+        controls.sort((a, b) => a.top - b.top);
+        const lines = [];
+        let bottom = -Infinity;
+        for (const item of controls) {
+            if (item.top >= bottom)
+                lines.push([]);
+            lines[lines.length - 1].push(item);
+            bottom = Math.max(bottom, item.bottom);
+        }
+        parent.append(...lines.flatMap(line => line.sort((a, b) => a.left - b.left).map(item => item.control)));
+    };
+    const form = document.getElementById(UTF8ToString(id));
+    order(form);
+    const heading = form.querySelector('.StaticText:not(fieldset *)');
+    if (heading) {
+        heading.setAttribute('role', 'heading');
+        heading.setAttribute('aria-level', '1');
+    }
+});
+// clang-format on
 
 // The window's client area in the page's screen element, scaled down evenly
-// where the browser's viewport is smaller. The form handles Tab, which wraps
-// within it, and the access keys, since browsers differ in theirs.
+// where the screen is too small for it at the browser's 100 %; browser zoom
+// enlarges and shrinks it as any page. The form handles Tab, in the design's
+// order and wrapping within it, and the access keys, since browsers differ in
+// theirs.
 class WebFormPeer final : public WebWinPeer<FormPeer> {
 public:
     explicit WebFormPeer(const TForm &form) : WebWinPeer(CreateElement("main", "Form", form))
     {
         Screen.call<void>("append", Node);
+        Announcer.set("id", std::string("Announcer"));
         Announcer.set("className", std::string("Announcer"));
         Announcer.call<void>("setAttribute", std::string("aria-live"), std::string("polite"));
         Screen.call<void>("append", Announcer);
@@ -37,11 +105,13 @@ public:
     void Show() override
     {
         WebWinPeer::Show();
+        TabOrder = Node.call<val>("querySelectorAll", std::string("input,button")); // in the design's order
+        OrderForReading(Id.c_str());
         Fit();
         // The page is where it stands: nothing to scroll to, and no layout to wait for.
         val options = val::object();
         options.set("preventScroll", true);
-        TabStops()[0].call<void>("focus", options);
+        TabOrder[0].call<void>("focus", options);
     }
 
     void SetClientExtent(int width, int height) override
@@ -55,8 +125,7 @@ public:
         Node.set("hidden", true);
         EndProgramSoon();
     }
-    // A new text node each time, so that the same message is said again.
-    void Announce(std::string_view message) override { Announcer.call<void>("replaceChildren", std::string(message)); }
+    void Announce(std::string_view message) override { ::Announce(message); }
 
 private:
     // The whole viewport, not what the page's scroll bars leave of it: those
@@ -66,31 +135,32 @@ private:
     void Fit()
     {
         const val window = val::global("window");
-        const double viewportWidth = window["innerWidth"].as<double>();
-        const double viewportHeight = window["innerHeight"].as<double>();
+        const auto viewportWidth = window["innerWidth"].as<double>();
+        const auto viewportHeight = window["innerHeight"].as<double>();
+        const double zoom = BrowserZoom();
         const double scale =
-            std::clamp(std::min(viewportWidth / Placed.Width, viewportHeight / Placed.Height), MinimumScale, 1.0);
+            std::min({viewportWidth * zoom / Placed.Width, viewportHeight * zoom / Placed.Height, 1.0});
         const double width = Placed.Width * scale, height = Placed.Height * scale;
-        SetStyle(Id, "transform", scale < 1 ? "scale(" + std::to_string(scale) + ")" : std::string());
+        ScaleForm(Id.c_str(), Placed.Width, scale);
         SetStyle("Screen", "width", std::to_string(width) + "px");
         SetStyle("Screen", "height", std::to_string(height) + "px");
         SetStyle("Screen", "marginLeft", Px(std::max(0, static_cast<int>((viewportWidth - width) / 2))));
         SetStyle("Screen", "marginTop", Px(std::max(0, static_cast<int>((viewportHeight - height) / 2))));
     }
 
-    val TabStops() const { return Node.call<val>("querySelectorAll", std::string("input,button")); }
-
-    // Tab from the last stop goes to the first, Shift+Tab from the first to the last.
-    bool WrapTab(bool backwards) const
+    // The design's tab order, not the page's reading order: Tab from the last
+    // stop goes to the first, Shift+Tab from the first to the last. Focus
+    // scrolls the stop into view where the page is larger than the viewport.
+    bool Tab(bool backwards) const
     {
-        const val stops = TabStops();
-        const int count = stops["length"].as<int>();
+        const int count = TabOrder["length"].as<int>();
         const val active = Document()["activeElement"];
-        const val first = stops[0], last = stops[count - 1];
-        const bool inside = Node.call<bool>("contains", active);
-        if (inside && !active.strictlyEquals(backwards ? first : last))
-            return false;
-        (backwards ? last : first).call<void>("focus");
+        int index = 0;
+        while (index < count && !TabOrder[index].strictlyEquals(active))
+            ++index;
+        if (index == count) // from outside the form: to its first or last stop
+            index = backwards ? 0 : count - 1;
+        TabOrder[(index + (backwards ? count - 1 : 1)) % count].call<void>("focus");
         return true;
     }
 
@@ -110,7 +180,7 @@ private:
     {
         const auto &form = *static_cast<WebFormPeer *>(peer);
         if (std::strcmp(event->key, "Tab") == 0 && !event->altKey && !event->ctrlKey && !event->metaKey)
-            return form.WrapTab(event->shiftKey);
+            return form.Tab(event->shiftKey);
         if (event->altKey && !event->ctrlKey && !event->metaKey)
             return form.PressAccessKey(event->code);
         return EM_FALSE;
@@ -123,6 +193,7 @@ private:
     }
 
     val Screen = Document().call<val>("getElementById", std::string("Screen"));
+    val TabOrder = val::array();
     val Announcer = Document().call<val>("createElement", std::string("div"));
 };
 

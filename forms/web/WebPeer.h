@@ -4,6 +4,13 @@
 // placed absolutely within its parent's element, so a control's position is
 // measured from its parent's outer corner as in the layout. The peer owns its
 // element and removes it with itself; children go before their parents.
+//
+// The browser gives: the page's scrolling and zoom, its device pixels, the
+// focus and tab order, the accessibility tree from the elements and their
+// ARIA attributes, and announcements (a live region). The front-end builds:
+// the form's fit to a small viewport, Tab wrapping within the form, the
+// access keys, the served faces' metrics, the status panels' places and the
+// glyphs as SVG images.
 
 #include "Peers.h"
 
@@ -30,6 +37,10 @@ val CreateElement(const char *tag, const char *kind, const TControl &control);
 std::string CssColour(TColor colour);
 std::string Px(int pixels);
 
+// Says the message through the page's polite live region, once, after the
+// changes of the current task.
+void Announce(std::string_view message);
+
 // Styles of the element with this id.
 void ApplyFont(const std::string &id, const TFont &font);
 void SetStyle(const std::string &id, const char *property, const std::string &value);
@@ -51,18 +62,34 @@ public:
         Place(Id, bounds);
     }
     std::string Text() const override { return Node["textContent"].template as<std::string>(); }
-    void SetText(std::string_view text) override { Node.set("textContent", std::string(text)); }
+    // An unchanged text, name or description is left alone: each change
+    // raises events, and a screen reader drops events beyond its limit.
+    void SetText(std::string_view text) override
+    {
+        if (Node["textContent"].template as<std::string>() != text)
+            Node.set("textContent", std::string(text));
+    }
     void SetFont(const TFont &font) override { ApplyFont(Id, font); }
+    // Orca's web support says no new name of the focused element: the page
+    // says it.
     void SetAccessibleName(std::string_view name) override
     {
-        Node.call<void>("setAttribute", std::string("aria-label"), std::string(name));
+        if (name == AccessibleName)
+            return;
+        AccessibleName = name;
+        Node.call<void>("setAttribute", std::string("aria-label"), AccessibleName);
+        if (Document()["activeElement"].strictlyEquals(Node))
+            Announce(name);
     }
     void SetAccessibleDescription(std::string_view description) override
     {
+        if (description == AccessibleDescription)
+            return;
+        AccessibleDescription = description;
         if (description.empty())
             Node.call<void>("removeAttribute", std::string("aria-description"));
         else
-            Node.call<void>("setAttribute", std::string("aria-description"), std::string(description));
+            Node.call<void>("setAttribute", std::string("aria-description"), AccessibleDescription);
     }
     void Show() override
     {
@@ -76,6 +103,10 @@ protected:
     std::string Id;
     TBounds Placed;
     bool Shown = false;
+
+private:
+    std::string AccessibleName;
+    std::string AccessibleDescription;
 };
 
 template <class Base = WinControlPeer>
@@ -84,5 +115,4 @@ public:
     using WebPeer<Base>::WebPeer;
 
     void SetFocus() override { this->Node.template call<void>("focus"); }
-    bool Focused() const override { return Document()["activeElement"].strictlyEquals(this->Node); }
 };

@@ -26,13 +26,15 @@ void CondenseOverflowingTexts(const val & /* the loaded faces */)
 
 EMSCRIPTEN_BINDINGS(StatusBar) { emscripten::function("CondenseOverflowingTexts", &CondenseOverflowingTexts); }
 
-// A status region of fixed panels, each a lowered bevel with its text at the
-// left; the last reaches the bar's right end.
+// A status bar of fixed panels, each a lowered bevel with its text at the
+// left; the last reaches the bar's right end. Screen readers read it on
+// request, as a window's status bar, and not at each change.
 class WebStatusBarPeer final : public WebWinPeer<StatusBarPeer> {
 public:
     explicit WebStatusBarPeer(const TStatusBar &bar) : WebWinPeer(CreateElement("div", "StatusBar", bar))
     {
         Node.call<void>("setAttribute", std::string("role"), std::string("status"));
+        Node.call<void>("setAttribute", std::string("aria-live"), std::string("off"));
     }
 
     // The bar keeps the status-bar face, not the form's.
@@ -62,7 +64,8 @@ public:
     std::string PanelText(int index) const override { return Panels.at(index)["textContent"].as<std::string>(); }
     void SetPanelText(int index, std::string_view text) override
     {
-        Panels.at(index).set("textContent", std::string(text));
+        if (PanelText(index) != text)
+            Panels.at(index).set("textContent", std::string(text));
     }
 
 private:

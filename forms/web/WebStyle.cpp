@@ -106,6 +106,6 @@ void ApplyFont(const std::string &id, const TFont &font)
     css += (font.Style & fsBold) ? "bold " : "";
     css += Px(size) + "/" + Px(lineHeight) + " " + face.Family;
     const double advance = face.Advance * size;
-    const std::string spacing = advance ? std::to_string(std::round(advance) - advance) + "px" : std::string();
+    const std::string spacing = advance != 0 ? std::to_string(std::round(advance) - advance) + "px" : std::string();
     SetFontById(id.c_str(), css.c_str(), spacing.c_str(), CssColour(font.Color).c_str());
 }

@@ -1,8 +1,8 @@
 #include "TApplication.h"
 
-#include "AccessibilityLibraries.h"
-#include "Utf16.h"
+#include "Win32AccessibilityLibraries.h"
 #include "Win32Peer.h"
+#include "Win32Utf16.h"
 
 #include <commctrl.h>
 
@@ -59,12 +59,5 @@ int TApplication::Run()
 
 void TApplication::HandleException(const std::exception_ptr &error)
 {
-    std::wstring message = L"Unbekannte Ausnahme";
-    try {
-        std::rethrow_exception(error);
-    } catch (const std::exception &exception) {
-        message = Widen(exception.what());
-    } catch (...) {
-    }
-    MessageBoxW(GetActiveWindow(), message.c_str(), ProgramName().c_str(), MB_OK | MB_ICONERROR);
+    MessageBoxW(GetActiveWindow(), Widen(ExceptionText(error)).c_str(), ProgramName().c_str(), MB_OK | MB_ICONERROR);
 }

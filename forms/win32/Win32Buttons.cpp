@@ -1,14 +1,12 @@
-#include "Glyph.h"
-#include "Utf16.h"
+#include "Glyphs.h"
 #include "Win32Colours.h"
+#include "Win32Glyphs.h"
 #include "Win32Peer.h"
+#include "Win32Utf16.h"
 
 #include <memory>
 
 namespace {
-
-#include "glyphs/Close.xpm"
-#include "glyphs/Retry.xpm"
 
 constexpr int GlyphSize = 16;
 constexpr int GlyphSpacing = 4; // between glyph and caption
@@ -16,9 +14,9 @@ constexpr int GlyphSpacing = 4; // between glyph and caption
 // A push button clicks on Enter as on Space, and counts a double click as
 // two clicks. Clicks of every kind come back from the button as BN_CLICKED.
 template <class Base>
-class ButtonPeer : public Win32WinPeer<Base> {
+class Win32ButtonPeer : public Win32WinPeer<Base> {
 public:
-    ButtonPeer(TButton &button, DWORD style)
+    Win32ButtonPeer(TButton &button, DWORD style)
         : Win32WinPeer<Base>(CreateChildWindow(button, L"BUTTON", WS_TABSTOP | style)), Button(button)
     {
     }
@@ -60,16 +58,16 @@ private:
 
 // The focused button shows itself as the one that Enter clicks, whatever
 // else sets its style: the dialog keys make none the default button.
-class PushButtonPeer final : public ButtonPeer<WinControlPeer> {
+class Win32PushButtonPeer final : public Win32ButtonPeer<WinControlPeer> {
 public:
-    explicit PushButtonPeer(TButton &button) : ButtonPeer(button, BS_PUSHBUTTON) {}
+    explicit Win32PushButtonPeer(TButton &button) : Win32ButtonPeer(button, BS_PUSHBUTTON) {}
 
 private:
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
     {
         if (message == BM_SETSTYLE)
             wParam = (wParam & ~BS_TYPEMASK) | (GetFocus() == Handle() ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON);
-        const LRESULT result = ButtonPeer::WindowProc(message, wParam, lParam);
+        const LRESULT result = Win32ButtonPeer::WindowProc(message, wParam, lParam);
         if (message == WM_SETFOCUS || message == WM_KILLFOCUS)
             SendMessageW(Handle(), BM_SETSTYLE, 0, TRUE);
         return result;
@@ -78,9 +76,9 @@ private:
 
 // A bitmap button draws itself as a classic push button: its glyph and
 // caption side by side in its middle, the access key underlined.
-class BitBtnWin32Peer final : public ButtonPeer<BitBtnPeer> {
+class Win32BitBtnPeer final : public Win32ButtonPeer<BitBtnPeer> {
 public:
-    explicit BitBtnWin32Peer(TBitBtn &button) : ButtonPeer(button, BS_OWNERDRAW) {}
+    explicit Win32BitBtnPeer(TBitBtn &button) : Win32ButtonPeer(button, BS_OWNERDRAW) {}
 
     void SetGlyph(TBitBtnKind kind) override
     {
@@ -89,21 +87,21 @@ public:
     }
     void Rescale() override
     {
-        ButtonPeer::Rescale();
+        Win32ButtonPeer::Rescale();
         LoadGlyph();
     }
 
 private:
     void LoadGlyph()
     {
-        Shown = std::make_unique<Glyph>(Kind == bkClose ? CloseGlyph : RetryGlyph, Scaled(GlyphSize));
+        Shown = std::make_unique<Glyph>(GlyphImage(Kind), Scaled(GlyphSize));
         Repaint();
     }
 
     std::optional<LRESULT> Notified(UINT message, WPARAM wParam, LPARAM lParam) override
     {
         if (message != WM_DRAWITEM)
-            return ButtonPeer::Notified(message, wParam, lParam);
+            return Win32ButtonPeer::Notified(message, wParam, lParam);
         Draw(*reinterpret_cast<const DRAWITEMSTRUCT *>(lParam));
         return TRUE;
     }
@@ -140,9 +138,9 @@ private:
             Shown->Draw(context, left, middle - glyph / 2);
         OffsetRect(&text, left + glyph + spacing, middle - text.bottom / 2);
         SetBkMode(context, TRANSPARENT);
-        SetTextColor(context, ColourRef(ShownFont.Color));
+        SetTextColor(context, TextColourRef(ShownFont.Color));
         DrawTextW(context, caption.c_str(), -1, &text,
-                  DT_SINGLELINE | (item.itemState & ODS_NOACCEL ? DT_HIDEPREFIX : 0));
+                  DT_SINGLELINE | ((item.itemState & ODS_NOACCEL) ? DT_HIDEPREFIX : 0));
         SelectObject(context, previousFont);
 
         if (focused && !(item.itemState & ODS_NOFOCUSRECT)) {
@@ -158,6 +156,6 @@ private:
 
 } // namespace
 
-std::unique_ptr<WinControlPeer> CreatePeer(TButton &button) { return std::make_unique<PushButtonPeer>(button); }
+std::unique_ptr<WinControlPeer> CreatePeer(TButton &button) { return std::make_unique<Win32PushButtonPeer>(button); }
 
-std::unique_ptr<BitBtnPeer> CreatePeer(TBitBtn &button) { return std::make_unique<BitBtnWin32Peer>(button); }
+std::unique_ptr<BitBtnPeer> CreatePeer(TBitBtn &button) { return std::make_unique<Win32BitBtnPeer>(button); }

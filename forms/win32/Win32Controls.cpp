@@ -1,7 +1,7 @@
-#include "Utf16.h"
 #include "Win32Colours.h"
 #include "Win32Fonts.h"
 #include "Win32Peer.h"
+#include "Win32Utf16.h"
 
 namespace {
 
@@ -21,14 +21,14 @@ LRESULT PaintClient(HWND window, Draw draw)
     return 0;
 }
 
-class PanelPeer final : public Win32WinPeer<> {
+class Win32PanelPeer final : public Win32WinPeer<> {
 public:
-    explicit PanelPeer(const TPanel &panel) : Win32WinPeer(CreatePanel(panel)) {}
+    explicit Win32PanelPeer(const TPanel &panel) : Win32WinPeer(CreatePanel(panel)) {}
 
 private:
     static HWND CreatePanel(const TPanel &panel)
     {
-        RegisterPeerClass(PanelClass, GetSysColorBrush(COLOR_BTNFACE));
+        RegisterPeerClass(PanelClass, SystemColourBackground(COLOR_BTNFACE));
         return CreateChildWindow(panel, PanelClass, WS_CLIPCHILDREN, WS_EX_CONTROLPARENT);
     }
 
@@ -43,9 +43,9 @@ private:
 
 // A group box holds controls: the dialog keys find them inside it, and it
 // fills the background they leave, which the button class would not.
-class GroupBoxPeer final : public Win32WinPeer<> {
+class Win32GroupBoxPeer final : public Win32WinPeer<> {
 public:
-    explicit GroupBoxPeer(const TGroupBox &group)
+    explicit Win32GroupBoxPeer(const TGroupBox &group)
         : Win32WinPeer(CreateChildWindow(group, L"BUTTON", BS_GROUPBOX | WS_CLIPCHILDREN, WS_EX_CONTROLPARENT))
     {
     }
@@ -65,9 +65,9 @@ private:
 // Labels and static texts size themselves to one line of their caption;
 // a static text has a margin of two border widths around it.
 template <class Base>
-class TextPeer : public Win32Peer<Base> {
+class Win32TextPeer : public Win32Peer<Base> {
 public:
-    TextPeer(const TControl &control, int margin)
+    Win32TextPeer(const TControl &control, int margin)
         : Win32Peer<Base>(CreateChildWindow(control, L"STATIC", SS_LEFT | SS_NOPREFIX)), Margin(margin)
     {
     }
@@ -103,25 +103,23 @@ private:
     int Margin;
 };
 
-class LabelPeer final : public TextPeer<ControlPeer> {
+class Win32LabelPeer final : public Win32TextPeer<ControlPeer> {
 public:
-    explicit LabelPeer(const TLabel &label) : TextPeer(label, 0) {}
+    explicit Win32LabelPeer(const TLabel &label) : Win32TextPeer(label, 0) {}
 };
 
-class StaticTextWin32Peer final : public TextPeer<StaticTextPeer> {
+class Win32StaticTextPeer final : public Win32TextPeer<StaticTextPeer> {
 public:
-    explicit StaticTextWin32Peer(const TStaticText &text) : TextPeer(text, 4) {}
+    explicit Win32StaticTextPeer(const TStaticText &text) : Win32TextPeer(text, 4) {}
 
-    void SetFocus() override {}
-    bool Focused() const override { return false; }
     void SetFocusControl(ControlPeer &control) override { dynamic_cast<WindowPeer &>(control).NamedBy(Handle()); }
 };
 
 // A single-line edit field with a sunken edge, as high as its font's line
 // with an edge and as much again of margin above and below.
-class EditPeer final : public Win32WinPeer<> {
+class Win32EditPeer final : public Win32WinPeer<> {
 public:
-    explicit EditPeer(const TEdit &edit)
+    explicit Win32EditPeer(const TEdit &edit)
         : Win32WinPeer(CreateChildWindow(edit, L"EDIT", WS_TABSTOP | ES_AUTOHSCROLL, WS_EX_CLIENTEDGE))
     {
     }
@@ -157,7 +155,7 @@ private:
         if (message != WM_CTLCOLOREDIT)
             return Win32WinPeer::Notified(message, wParam, lParam);
         auto *context = reinterpret_cast<HDC>(wParam);
-        SetTextColor(context, ColourRef(ShownFont.Color));
+        SetTextColor(context, TextColourRef(ShownFont.Color));
         SetBkColor(context, GetSysColor(COLOR_WINDOW));
         return reinterpret_cast<LRESULT>(GetSysColorBrush(COLOR_WINDOW));
     }
@@ -165,9 +163,9 @@ private:
     HWND Label = nullptr;
 };
 
-class ShapePeer final : public Win32Peer<ControlPeer> {
+class Win32ShapePeer final : public Win32Peer<ControlPeer> {
 public:
-    explicit ShapePeer(const TShape &shape) : Win32Peer(CreateShape(shape)), Shape(shape) {}
+    explicit Win32ShapePeer(const TShape &shape) : Win32Peer(CreateShape(shape)), Shape(shape) {}
 
 private:
     static HWND CreateShape(const TShape &shape)
@@ -183,7 +181,8 @@ private:
         return PaintClient(Handle(), [this](HDC context, RECT client) {
             HBRUSH brush = CreateSolidBrush(ColourRef(Shape.BrushColor()));
             HGDIOBJ previousBrush = SelectObject(context, brush);
-            HGDIOBJ previousPen = SelectObject(context, GetStockObject(BLACK_PEN));
+            HGDIOBJ previousPen = SelectObject(context, GetStockObject(DC_PEN));
+            SetDCPenColor(context, OutlineColourRef());
             Rectangle(context, client.left, client.top, client.right, client.bottom);
             SelectObject(context, previousPen);
             SelectObject(context, previousBrush);
@@ -196,14 +195,14 @@ private:
 
 } // namespace
 
-std::unique_ptr<WinControlPeer> CreatePeer(TPanel &panel) { return std::make_unique<PanelPeer>(panel); }
+std::unique_ptr<WinControlPeer> CreatePeer(TPanel &panel) { return std::make_unique<Win32PanelPeer>(panel); }
 
-std::unique_ptr<WinControlPeer> CreatePeer(TGroupBox &group) { return std::make_unique<GroupBoxPeer>(group); }
+std::unique_ptr<WinControlPeer> CreatePeer(TGroupBox &group) { return std::make_unique<Win32GroupBoxPeer>(group); }
 
-std::unique_ptr<ControlPeer> CreatePeer(TLabel &label) { return std::make_unique<LabelPeer>(label); }
+std::unique_ptr<ControlPeer> CreatePeer(TLabel &label) { return std::make_unique<Win32LabelPeer>(label); }
 
-std::unique_ptr<StaticTextPeer> CreatePeer(TStaticText &text) { return std::make_unique<StaticTextWin32Peer>(text); }
+std::unique_ptr<StaticTextPeer> CreatePeer(TStaticText &text) { return std::make_unique<Win32StaticTextPeer>(text); }
 
-std::unique_ptr<WinControlPeer> CreatePeer(TEdit &edit) { return std::make_unique<EditPeer>(edit); }
+std::unique_ptr<WinControlPeer> CreatePeer(TEdit &edit) { return std::make_unique<Win32EditPeer>(edit); }
 
-std::unique_ptr<ControlPeer> CreatePeer(TShape &shape) { return std::make_unique<ShapePeer>(shape); }
+std::unique_ptr<ControlPeer> CreatePeer(TShape &shape) { return std::make_unique<Win32ShapePeer>(shape); }

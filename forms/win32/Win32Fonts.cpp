@@ -1,7 +1,8 @@
 #include "Win32Fonts.h"
 
-#include "Utf16.h"
+#include "Win32Utf16.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace {
@@ -48,10 +49,12 @@ public:
     template <class Create>
     HFONT Find(std::string_view name, int height, unsigned style, UINT dpi, Create create)
     {
-        for (const SharedFont &font : Fonts)
-            if (font.Name == name && font.Height == height && font.Style == style && font.Dpi == dpi)
-                return font.Handle;
-        return Fonts.emplace_back(std::string(name), height, style, dpi, create()).Handle;
+        const auto found = std::ranges::find_if(Fonts, [&](const SharedFont &font) {
+            return font.Name == name && font.Height == height && font.Style == style && font.Dpi == dpi;
+        });
+        if (found != Fonts.end())
+            return found->Handle;
+        return Fonts.emplace_back(SharedFont{std::string(name), height, style, dpi, create()}).Handle;
     }
 
 private:

@@ -1,5 +1,6 @@
-#include "LiveRegion.h"
 #include "ScreenFit.h"
+#include "Win32Colours.h"
+#include "Win32LiveRegion.h"
 #include "Win32Peer.h"
 
 namespace {
@@ -12,7 +13,7 @@ constexpr int ScrollLine = 8; // what a click on a scroll arrow moves, in design
 HWND CreateFormWindow(const TForm &form)
 {
     HINSTANCE program = GetModuleHandleW(nullptr);
-    RegisterPeerClass(FormClass, GetSysColorBrush(COLOR_BTNFACE), LoadIconW(program, ProgramIconName));
+    RegisterPeerClass(FormClass, SystemColourBackground(COLOR_BTNFACE), LoadIconW(program, ProgramIconName));
     const TBounds bounds = form.DesignedBounds();
     return CreateWindowExW(WS_EX_CONTROLPARENT, FormClass, L"", WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, bounds.Left,
                            bounds.Top, bounds.Width, bounds.Height, nullptr, nullptr, program, nullptr);
@@ -102,11 +103,32 @@ private:
                 {suggested.left, suggested.top, suggested.right - suggested.left, suggested.bottom - suggested.top});
             return 0;
         }
+        case WM_SETTINGCHANGE:
+            if (wParam == SPI_SETHIGHCONTRAST)
+                ShowSystemColours();
+            break;
+        case WM_SYSCOLORCHANGE:
+            ShowSystemColours();
+            break;
         case WM_DESTROY:
             PostQuitMessage(0);
             break;
         }
         return Win32WinPeer::WindowProc(message, wParam, lParam);
+    }
+
+    // Every control repainted in the system's colours; the common controls
+    // take them when they are told of the change.
+    void ShowSystemColours()
+    {
+        EnumChildWindows(
+            Handle(),
+            [](HWND child, LPARAM) {
+                SendMessageW(child, WM_SYSCOLORCHANGE, 0, 0);
+                return TRUE;
+            },
+            0);
+        RedrawWindow(Handle(), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
     }
 
     // The control that had the focus when the window was last active, or at
@@ -133,8 +155,8 @@ private:
         const int barWidth = GetSystemMetricsForDpi(SM_CXVSCROLL, Dpi());
         const int barHeight = GetSystemMetricsForDpi(SM_CYHSCROLL, Dpi());
         SIZE area = ClientSize();
-        area.cx += style & WS_VSCROLL ? barWidth : 0;
-        area.cy += style & WS_HSCROLL ? barHeight : 0;
+        area.cx += (style & WS_VSCROLL) ? barWidth : 0;
+        area.cy += (style & WS_HSCROLL) ? barHeight : 0;
         bool horizontal = extent.cx > area.cx;
         bool vertical = extent.cy > area.cy || (horizontal && extent.cy > area.cy - barHeight);
         horizontal = horizontal || (vertical && extent.cx > area.cx - barWidth);

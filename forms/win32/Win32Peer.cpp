@@ -1,10 +1,10 @@
 #include "Win32Peer.h"
 
-#include "AccessibleNames.h"
 #include "TApplication.h"
-#include "Utf16.h"
+#include "Win32Accessibility.h"
 #include "Win32Colours.h"
 #include "Win32Fonts.h"
+#include "Win32Utf16.h"
 
 #include <stdexcept>
 #include <unordered_map>
@@ -102,7 +102,7 @@ std::optional<LRESULT> WindowPeer::Notified(UINT message, WPARAM wParam, LPARAM)
     if (message != WM_CTLCOLORSTATIC && message != WM_CTLCOLORBTN)
         return std::nullopt;
     auto *context = reinterpret_cast<HDC>(wParam);
-    SetTextColor(context, ColourRef(ShownFont.Color));
+    SetTextColor(context, TextColourRef(ShownFont.Color));
     SetBkColor(context, GetSysColor(COLOR_BTNFACE));
     return reinterpret_cast<LRESULT>(GetSysColorBrush(COLOR_BTNFACE));
 }
@@ -150,8 +150,8 @@ std::string WindowPeer::WindowText() const
 
 void WindowPeer::SetWindowText(std::string_view text) { SetWindowTextW(Window, Widen(text).c_str()); }
 
-// Screen readers hear of a text that changed, and only of that: a reset
-// renames just the buttons whose digit it changed.
+// Screen readers hear of a text that changed, and only of that (the control
+// calls this only then): a reset renames just the buttons whose digit it changed.
 void WindowPeer::SetSpokenName(std::string_view name) { Respeak(AccessibleName, name, EVENT_OBJECT_NAMECHANGE); }
 
 void WindowPeer::SetSpokenDescription(std::string_view description)
@@ -161,10 +161,7 @@ void WindowPeer::SetSpokenDescription(std::string_view description)
 
 void WindowPeer::Respeak(std::wstring &spoken, std::string_view text, DWORD change)
 {
-    std::wstring changed = Widen(text);
-    if (changed == spoken)
-        return;
-    spoken = std::move(changed);
+    spoken = Widen(text);
     NotifyWinEvent(change, Window, OBJID_CLIENT, CHILDID_SELF);
 }
 

@@ -4,6 +4,14 @@
 // creates and destroys. What a window sends its parent about itself (a
 // click, a request for its colours or its drawing) goes back to the peer of
 // that window, so a container needs to know nothing of its children.
+//
+// Windows gives: the controls' windows (buttons, static texts, edit fields,
+// the status bar), the focus and the dialog keys, each monitor's dots per
+// inch and MSAA's standard accessible objects. The front-end builds the
+// rest itself, which is why it is the largest: scrolling (the form's scroll
+// bars move its children), every place and font scaled to the dots per inch,
+// the panel and shape classes, the drawn bitmap buttons, the accessible
+// names and descriptions, and announcements (a live region).
 
 #include "Peers.h"
 
@@ -70,7 +78,7 @@ private:
     static LRESULT CALLBACK Subclass(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 
     bool IsShown() const;
-    // Sets a spoken text and raises its change event, if it changes.
+    // Sets a spoken text and raises its change event.
     void Respeak(std::wstring &spoken, std::string_view text, DWORD change);
 
     HWND Window;
@@ -117,7 +125,6 @@ public:
     using Win32Peer<Base>::Win32Peer;
 
     void SetFocus() override { ::SetFocus(this->Handle()); }
-    bool Focused() const override { return GetFocus() == this->Handle(); }
 };
 
 // The window that shows a control.

@@ -1,9 +1,14 @@
-#include "Utf16.h"
+#include "StatusPanels.h"
+#include "Win32Colours.h"
 #include "Win32Fonts.h"
 #include "Win32Peer.h"
+#include "Win32Utf16.h"
 
 #include <commctrl.h>
+#include <uxtheme.h>
 
+#include <algorithm>
+#include <iterator>
 #include <vector>
 
 namespace {
@@ -15,6 +20,7 @@ public:
     explicit Win32StatusBarPeer(const TStatusBar &bar)
         : Win32WinPeer(CreateChildWindow(bar, STATUSCLASSNAMEW, CCS_NOPARENTALIGN | CCS_NORESIZE | CCS_NODIVIDER))
     {
+        FollowScheme();
     }
 
     // The bar keeps the system's status-bar font, not the form's.
@@ -26,8 +32,7 @@ public:
     void SetPanels(std::span<const TStatusPanel> panels) override
     {
         Widths.clear();
-        for (const TStatusPanel &panel : panels)
-            Widths.push_back(panel.Width);
+        std::ranges::transform(panels, std::back_inserter(Widths), &TStatusPanel::Width);
         SetParts();
         for (int index = 0; index < static_cast<int>(panels.size()); ++index)
             SetPanelText(index, panels[index].Text);
@@ -54,15 +59,33 @@ public:
     }
 
 private:
-    // Each part's right edge; the last one's is the bar's end.
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
+    {
+        if (message == WM_SYSCOLORCHANGE)
+            FollowScheme();
+        return Win32WinPeer::WindowProc(message, wParam, lParam);
+    }
+
+    // Under a high-contrast scheme the bar is drawn classic, in the system's
+    // colours: a visual style's bar may keep its own face under the scheme's
+    // text. A class list that names no class turns the style off; Wine
+    // refuses an empty one.
+    void FollowScheme() const
+    {
+        const wchar_t *classic = HighContrast() ? L" " : nullptr;
+        SetWindowTheme(Handle(), classic, classic);
+    }
+
+    // Each part's right edge, where the next panel begins; the last one's is
+    // the bar's end. The bar draws the panels' bevels and gaps itself.
     void SetParts()
     {
+        const std::vector<TBounds> panels = PanelBounds(Widths, 0, 0);
         std::vector<int> edges;
-        int right = 0;
-        for (const int width : Widths)
-            edges.push_back(Scaled(right += width));
-        if (!edges.empty())
-            edges.back() = -1;
+        for (std::size_t index = 1; index < panels.size(); ++index)
+            edges.push_back(Scaled(panels[index].Left));
+        if (!panels.empty())
+            edges.push_back(-1);
         SendMessageW(Handle(), SB_SETPARTS, edges.size(), reinterpret_cast<LPARAM>(edges.data()));
     }
 

@@ -6,6 +6,10 @@
 
 namespace {
 
+// Colours of no digit, 0x00BBGGRR.
+constexpr TColor Navy = 0x800000;
+constexpr TColor Red = 0x0000FF;
+
 class TernaryRegisterTest : public testing::Test {
 protected:
     PlainColourCells Cells;
@@ -58,7 +62,7 @@ TEST_F(TernaryRegisterTest, AdvanceChangesNoOtherPosition)
 {
     AdvanceTimes(3, 2);
     AdvanceTimes(4, 2);
-    AdvanceTimes(4, 1);   // 2 -> 0: no carry, no borrow
+    AdvanceTimes(4, 1); // 2 -> 0: no carry, no borrow
     for (Position position = 0; position < PositionCount; ++position)
         EXPECT_EQ(Cells.CellColour(position), position == 3 ? clLime : clGray) << int{position};
 }
@@ -68,16 +72,45 @@ TEST_F(TernaryRegisterTest, PositionZeroYieldsOneTwoZero)
     EXPECT_EQ(AdvanceTimes(0, 3), (std::vector<std::int64_t>{1, 2, 0}));
 }
 
-TEST_F(TernaryRegisterTest, HighestPlaceValue)
-{
-    EXPECT_EQ(AdvanceTimes(29, 2).back(), 137260754729766);
-}
+TEST_F(TernaryRegisterTest, HighestPlaceValue) { EXPECT_EQ(AdvanceTimes(29, 2).back(), 137260754729766); }
+
+// 3^1 to 3^29, written out.
+constexpr std::int64_t PowersOfThree[] = {
+    3,
+    9,
+    27,
+    81,
+    243,
+    729,
+    2187,
+    6561,
+    19683,
+    59049,
+    177147,
+    531441,
+    1594323,
+    4782969,
+    14348907,
+    43046721,
+    129140163,
+    387420489,
+    1162261467,
+    3486784401,
+    10460353203,
+    31381059609,
+    94143178827,
+    282429536481,
+    847288609443,
+    2541865828329,
+    7625597484987,
+    22876792454961,
+    68630377364883,
+};
 
 TEST_F(TernaryRegisterTest, PlaceValueIsDigitTimesPowerOfThree)
 {
-    std::int64_t power = 1;
     for (Position position = 1; position < PositionCount; ++position) {
-        power *= 3;
+        const std::int64_t power = PowersOfThree[position - 1];
         EXPECT_EQ(Register.PlaceValue(position, 1), power) << int{position};
         EXPECT_EQ(Register.PlaceValue(position, 2), 2 * power) << int{position};
         EXPECT_EQ(Register.PlaceValue(position, 0), 0) << int{position};
@@ -89,13 +122,13 @@ TEST_F(TernaryRegisterTest, PositionZeroPlaceValueReadsItsIndicator)
     EXPECT_EQ(Register.PlaceValue(0, 2), 0);
     Cells.SetCellColour(0, clAqua);
     EXPECT_EQ(Register.PlaceValue(0, 0), 1);
-    Cells.SetCellColour(0, clNavy);   // anything but grey and aqua reads as 2
+    Cells.SetCellColour(0, Navy); // anything but grey and aqua reads as 2
     EXPECT_EQ(Register.PlaceValue(0, 0), 2);
 }
 
 TEST_F(TernaryRegisterTest, ForeignColourAdvancesToGrey)
 {
-    Cells.SetCellColour(8, clRed);
+    Cells.SetCellColour(8, Red);
     EXPECT_EQ(Register.Advance(8), 0);
     EXPECT_EQ(Cells.CellColour(8), clGray);
     EXPECT_EQ(Register.CurrentDigit, 0);
@@ -126,7 +159,7 @@ TEST_F(TernaryRegisterTest, TotalIsRecomputedNotAccumulated)
 TEST_F(TernaryRegisterTest, ResetClearsEverythingAndNextAdvanceGivesOne)
 {
     SetAllTo(2);
-    AdvanceTimes(17, 2);   // leaves 17 at digit 1
+    AdvanceTimes(17, 2); // leaves 17 at digit 1
     Register.RecomputeTotal();
     Register.Reset();
 

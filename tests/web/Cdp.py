@@ -140,13 +140,14 @@ class Session:
 
 
 class Chromium:
-    """Headless Chromium on a fresh profile in a temporary folder, both gone when it is closed."""
+    """Headless Chromium (or a window on the display) on a fresh profile in a temporary folder, both gone when
+    it is closed."""
 
-    def __init__(self, width=1400, height=800, arguments=()):
+    def __init__(self, width=1400, height=800, arguments=(), headless=True):
         self._profile = tempfile.mkdtemp(prefix='chromium-')
         sandbox = ['--no-sandbox'] if os.geteuid() == 0 else []  # its sandbox refuses to run as root
         # setpriv: killed by the kernel should this process end without closing it (a test's time-out).
-        command = ['setpriv', '--pdeathsig', 'KILL', '/usr/bin/chromium', '--headless', *sandbox, '--disable-gpu',
+        command = ['setpriv', '--pdeathsig', 'KILL', '/usr/bin/chromium', *['--headless'] * headless, *sandbox, '--disable-gpu',
                    '--no-first-run', '--no-default-browser-check', '--disable-background-networking',
                    '--disable-component-update', '--disable-sync', '--disable-extensions', '--force-color-profile=srgb',
                    f'--window-size={width},{height}', f'--user-data-dir={self._profile}', '--remote-debugging-port=0',

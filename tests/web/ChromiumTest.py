@@ -8,12 +8,13 @@ asked no other origin for anything. Prints each failed check, and at the end
 'N passed, N failed'.
 
 Usage: ChromiumTest.py <site folder>"""
+import json
 import os
 import sys
 import traceback
 from urllib.parse import urlsplit
 
-from Cdp import Chromium
+from Cdp import CdpError, Chromium
 from SiteServer import SiteServer
 
 Positions = range(30)
@@ -90,9 +91,9 @@ ClickCases = [
      '531441', '531 Tausend 441', '531441', '531 Tausend 441', ('12', '531441', '531441')),
 ]
 
-# The viewport, and the form's scale in it: 1 where the window fits, never below 0.5.
+# The viewport, and the form's scale in it: 1 where the window fits, else as large as fits whole.
 FitCases = [((1400, 700), 1), ((1305, 465), 1), ((1024, 768), 1024 / 1305), ((800, 600), 800 / 1305),
-            ((1280, 400), 400 / 465), ((400, 300), 0.5)]
+            ((1280, 400), 400 / 465), ((400, 300), 400 / 1305), ((640, 150), 150 / 465)]
 
 TabCycle = ['PositionEdit', 'ValueEdit'] + [f'DigitButton{p}' for p in Positions] + ['CloseBitBtn', 'RetryBitBtn']
 
@@ -193,22 +194,22 @@ def ClickAll(page, clicks):
         ClickControl(page, 'RetryBitBtn' if click == Reset else f'DigitButton{click}', centres)
 
 
-def IndicatorColours(page):
-    """Each indicator's colour at its centre, from a screenshot of the row."""
+def IndicatorColours(page, ratio=1):
+    """Each indicator's colour at its centre, from a screenshot of the row at the device's pixel ratio."""
     boxes = page.Evaluate('''[...Array(30).keys()].map(p => {
         const box = document.getElementById('DigitShape' + p).getBoundingClientRect();
         return [box.left, box.top, box.width, box.height]; })''')
     left, top = min(box[0] for box in boxes), min(box[1] for box in boxes)
     right, bottom = max(box[0] + box[2] for box in boxes), max(box[1] + box[3] for box in boxes)
     shot = page.Screenshot(clip=dict(x=left, y=top, width=right - left, height=bottom - top, scale=1))
-    return [shot.Pixel(x - left + width / 2, y - top + height / 2) for x, y, width, height in boxes]
+    return [shot.Pixel((x - left + width / 2) * ratio, (y - top + height / 2) * ratio) for x, y, width, height in boxes]
 
 
 def ColourName(rgb):
     return {Grey: 'grey', Aqua: 'aqua', Lime: 'lime'}.get(rgb, f'rgb{rgb}')
 
 
-def ExpectWindow(page, what, digits, position, current, value, total, panels):
+def ExpectWindow(page, what, digits, position, current, value, total, panels, ratio=1):
     """The texts, status panels, digit labels and indicator colours the window must show."""
     state = page.Evaluate(StateScript)
     for name, expected in (('PositionEdit', position), ('CurrentLabel', current), ('ValueEdit', value),
@@ -216,7 +217,7 @@ def ExpectWindow(page, what, digits, position, current, value, total, panels):
         Test.Check(f'{what}: {name}', state[name], expected)
     Test.Check(f'{what}: status panels 1, 3, 5', tuple(state['panels'][i] for i in (1, 3, 5)), panels)
     ExpectRow(f'{what}: digit labels', state['digits'], [str(digits.get(p, 0)) for p in Positions])
-    ExpectRow(f'{what}: indicator colours', [ColourName(rgb) for rgb in IndicatorColours(page)],
+    ExpectRow(f'{what}: indicator colours', [ColourName(rgb) for rgb in IndicatorColours(page, ratio)],
               [ColourName(DigitColours[digits.get(p, 0)]) for p in Positions])
 
 
@@ -397,26 +398,28 @@ def CheckAccessibility(page):
     expected = {
         'PositionEdit': ('textbox', 'Aktueller Trinärwert dezimal konvertiert', {}),
         'ValueEdit': ('textbox', 'Gesamtwert Trinärzahl dezimal konvertiert', {}),
-        'StatusBar1': ('status', '', {'live': 'polite'}),
+        'StatusBar1': ('status', '', {}),
         'GroupBox1': ('group', 'Trinäre Darstellung', {}),
         'GroupBox2': ('group', 'Ablaufsteuerung', {}),
         'GroupBox3': ('group', 'Stellenpositionswerte', {}),
         'RetryBitBtn': ('button', 'Wiederholen', {'keyshortcuts': 'Alt+W'}),
         'CloseBitBtn': ('button', 'Schließen', {'keyshortcuts': 'Alt+C'}),
         'Shape1': ('image', 'Grau: Ziffer 0', {}),
-        'Shape2': ('image', 'Aqua: Ziffer 1', {}),
-        'Shape3': ('image', 'Lime: Ziffer 2', {}),
+        'Shape2': ('image', 'Türkis: Ziffer 1', {}),
+        'Shape3': ('image', 'Hellgrün: Ziffer 2', {}),
     }
-    expected.update({f'DigitShape{p}': ('image', f'Anzeige der Stelle {p}', {}) for p in Positions})
+    expected.update({f'DigitShape{p}': ('image', f'Stelle {p}: 0', {}) for p in Positions})
     for name, said in expected.items():
         Test.Check(f'accessible {name}', name in tree and Said(tree[name]), said)
     description = tree.get('GroupBox1', {}).get('description', {}).get('value')
     Test.Check('GroupBox1 description', description, '30 Trinärstellen, Stelle 0 rechts, Stelle 29 links')
 
-    def ButtonNames():
+    def Names(kind):
         tree, _ = AxTree(page)
-        return [tree[f'DigitButton{p}'].get('name', {}).get('value') if f'DigitButton{p}' in tree else None
-                for p in Positions]
+        return [tree[f'{kind}{p}'].get('name', {}).get('value') if f'{kind}{p}' in tree else None for p in Positions]
+
+    def ButtonNames():
+        return Names('DigitButton')
 
     digits = [0] * 30
     Test.Check('digit buttons\' names at start', ButtonNames(), [f'Stelle {p}, Ziffer 0' for p in Positions])
@@ -425,6 +428,8 @@ def CheckAccessibility(page):
         digits[position] += 1
         Test.Check(f'digit buttons\' names after a click on {position}', ButtonNames(),
                    [f'Stelle {p}, Ziffer {digits[p]}' for p in Positions])
+        Test.Check(f'indicators\' names after a click on {position}', Names('DigitShape'),
+                   [f'Stelle {p}: {digits[p]}' for p in Positions])
     tree, _ = AxTree(page)
     values = [tree[name].get('value', {}).get('value') for name in ('PositionEdit', 'ValueEdit')]
     Test.Check('edit values read', values, ['1', '4375'])
@@ -435,14 +440,58 @@ def CheckAccessibility(page):
 FitScript = '''(() => {
     scrollTo(0, 0);
     const box = id => document.getElementById(id).getBoundingClientRect();
-    const form = box('Form1'), page = document.documentElement;
+    const form = box('Form1');
     const ids = [...Array(30).keys()].flatMap(p => ['DigitShape' + p, 'DigitButton' + p])
         .concat(['CloseBitBtn', 'RetryBitBtn']);
     return {left: form.left, top: form.top, scale: form.width / 1305, heightScale: form.height / 465,
             outside: ids.filter(id => { const b = box(id);
-                return b.left < 0 || b.top < 0 || b.right > innerWidth || b.bottom > innerHeight; }),
-            reach: [page.scrollWidth >= form.right, page.scrollHeight >= form.bottom]};
+                return b.left < 0 || b.top < 0 || b.right > innerWidth || b.bottom > innerHeight; })};
 })()'''
+
+
+# What the page's live region holds, and which elements changed since the
+# observer below was last emptied.
+AnnouncedScript = "document.getElementById('Announcer').textContent"
+WatchScript = """window.Changed = new Set();
+new MutationObserver(records => records.forEach(record => {
+    const element = record.target.nodeType === Node.ELEMENT_NODE ? record.target : record.target.parentElement;
+    window.Changed.add(element.closest('[id]').id);
+})).observe(document.getElementById('Screen'), {subtree: true, childList: true, attributes: true, characterData: true});"""
+ChangedScript = "(() => { const changed = [...window.Changed].sort(); window.Changed.clear(); return changed; })()"
+
+
+def CheckAnnouncements(page):
+    """Each message said once through the live region, as a text other than
+    the one before, which is gone once it has been said; a reset touches
+    only the controls whose text, name or colour it changes."""
+    ClickAll(page, [Reset])
+    page.Until(f'{AnnouncedScript} === ""', 5)
+    page.Evaluate(f"document.getElementById('DigitButton7').focus(); {WatchScript}")
+    changedByFirstReset = sorted(['Announcer', 'CurrentLabel', 'TotalLabel'] + [
+        f'Digit{kind}{p}' for kind in ('Button', 'Label', 'Shape') for p in (5, 7)])
+    cases = [
+        ('Space on the focused button 7', lambda: page.Press(' '), 'Stelle 7, Ziffer 1', None),
+        ('Enter on it', lambda: page.Press('Enter'), 'Stelle 7, Ziffer 2', None),
+        ('a click on button 5', lambda: ClickAll(page, [5]), 'Stelle 5, Ziffer 1', None),
+        ('Alt+W', lambda: page.Chord('Alt', 'w'), 'Alle Stellen sind 0', changedByFirstReset),
+        ('Alt+W again', lambda: page.Chord('Alt', 'w'), 'Alle Stellen sind 0', ['Announcer']),
+    ]
+    for what, action, said, changed in cases:
+        before = page.Evaluate(AnnouncedScript)
+        page.Evaluate(ChangedScript)
+        action()
+        try:
+            now = page.Until(f'{AnnouncedScript} !== {json.dumps(before)} && {AnnouncedScript}', 2)
+        except CdpError:
+            now = before
+        Test.Check(f'{what}: announced', now.strip(), said)
+        if changed:
+            Test.Check(f'{what}: elements changed', page.Evaluate(ChangedScript), changed)
+    try:
+        left = page.Until(f'{AnnouncedScript} === "" || null', 5) and ''
+    except CdpError:
+        left = page.Evaluate(AnnouncedScript)
+    Test.Check('no message left once said', left, '')
 
 
 def CheckFit(page, url):
@@ -457,15 +506,11 @@ def CheckFit(page, url):
             what = f'{width} x {height}, {how}'
             Test.Verify(f'{what}: scale', abs(fit['scale'] - scale) < 0.001 and abs(fit['heightScale'] - scale) < 0.001,
                         f'{fit["scale"]:.4f}, expected {scale:.4f}')
-            if scale > 0.5:
-                Test.Check(f'{what}: positions and buttons outside the viewport', fit['outside'], [])
-                # Centred on whole pixels: half a pixel's leftover goes to the right and bottom.
-                Test.Verify(f'{what}: form centred on whole pixels',
-                            fit['left'] == int((width - 1305 * scale) / 2) and
-                            fit['top'] == int((height - 465 * scale) / 2), f'at {fit["left"]}, {fit["top"]}')
-            else:
-                Test.Verify(f'{what}: the page scrolls to every part of the form', fit['left'] >= 0 and fit['top'] >= 0
-                            and all(fit['reach']), str(fit))
+            Test.Check(f'{what}: positions and buttons outside the viewport', fit['outside'], [])
+            # Centred on whole pixels: half a pixel's leftover goes to the right and bottom.
+            Test.Verify(f'{what}: form centred on whole pixels',
+                        fit['left'] == int((width - 1305 * scale) / 2) and
+                        fit['top'] == int((height - 465 * scale) / 2), f'at {fit["left"]}, {fit["top"]}')
             if not fit['outside']:
                 ClickAll(page, [Reset, 29, 0, 0])
                 ExpectWindow(page, f'{what}: clicks', {29: 1, 0: 2}, '2', '2', '68630377364885',
@@ -523,9 +568,11 @@ def CheckOffline(page, server):
     start = len(page.events)
     page.Send('Page.reload')
     WaitReady(page)
+    # Every file of the start; the page's question for a new worker goes to the server.
     sources = {urlsplit(event['response']['url']).path: event['response'].get('serviceWorkerResponseSource')
                for event in page.Events('Network.responseReceived', start)
-               if urlsplit(event['response']['url']).scheme != 'data'}
+               if urlsplit(event['response']['url']).scheme != 'data' and
+               urlsplit(event['response']['url']).path != '/service-worker.js'}
     Test.Verify('offline start loads something', bool(sources))
     Test.Check('offline start: files not from the service worker\'s cache',
                {path: source for path, source in sources.items() if source != 'cache-storage'}, {})
@@ -567,7 +614,8 @@ def main(site):
         shot_path = os.path.join(os.path.dirname(os.path.abspath(site)), 'ChromiumTest-100.png')
         sections = [('start', CheckStart), ('layout', lambda page: CheckLayout(page, shot_path)),
                     ('clicks', CheckClicks), ('typed text', CheckTypedText), ('keyboard', CheckKeyboard),
-                    ('accessibility', CheckAccessibility), ('fit', lambda page: CheckFit(page, server.url)),
+                    ('accessibility', CheckAccessibility), ('announcements', CheckAnnouncements),
+                    ('fit', lambda page: CheckFit(page, server.url)),
                     ('tablet and install', lambda page: CheckTabletAndInstall(page, server.url)), ('close', CheckClose), ('offline', lambda page: CheckOffline(page, server))]
         for index, (name, section) in enumerate(sections):
             try:

@@ -2,7 +2,12 @@
 it must show after each step: the start, the digit clicks and keys, the
 resets, the close and the restart; the scripts that read the page back."""
 import contextlib
+import math
+import pathlib
+import tempfile
 import time
+
+from Cdp import Image
 
 Grey, Aqua, Lime = 'rgb(128, 128, 128)', 'rgb(0, 255, 255)', 'rgb(0, 255, 0)'
 Colours = (Grey, Aqua, Lime)
@@ -155,6 +160,13 @@ ClippedScript = '''() => JSON.stringify([...document.querySelectorAll('.StatusPa
 Ended = {'form': False, 'ended': True, 'text': 'Trinärzahlen ist beendet.', 'focus': 'Restart'}
 
 
+# Each digit button's box in the viewport.
+ButtonBoxesScript = '''() => JSON.stringify([...Array(30).keys()].map(p => {
+    const box = document.getElementById('DigitButton' + p).getBoundingClientRect();
+    return [box.left, box.top, box.right, box.bottom];
+}))'''
+
+
 class ScriptError(Exception):
     """A script or a command that the browser refused."""
 
@@ -166,6 +178,33 @@ def CheckFit(page, scale):
     failures = [f'fit at {fit["viewport"]}: outside: {", ".join(fit["outside"])}'] if fit['outside'] else []
     if abs(fit['scale'] - scale) > 0.005:
         failures.append(f'fit at {fit["viewport"]}: scale {fit["scale"]:.4f} instead of {scale:.4f}')
+    return failures
+
+
+def CheckBevels(page):
+    """Every digit button's raised bevel whole at the form's scale, read from
+    a screenshot along the lines through the button's middle: its white
+    highlight (255) within its first three pixels at the left and the top,
+    its dark shadow (105) within its last three at the right and the bottom."""
+    boxes = page.Call(ButtonBoxesScript)
+    with tempfile.TemporaryDirectory() as scratch:
+        path = pathlib.Path(scratch) / 'bevels.png'
+        page.Screenshot(path)
+        shot = Image(path.read_bytes())
+    failures = []
+    for position, (left, top, right, bottom) in enumerate(boxes):
+        middle_x, middle_y = int((left + right) / 2), int((top + bottom) / 2)
+        edges = {
+            'left': [shot.Pixel(x, middle_y) for x in range(math.floor(left), math.floor(left) + 3)],
+            'top': [shot.Pixel(middle_x, y) for y in range(math.floor(top), math.floor(top) + 3)],
+            'right': [shot.Pixel(x, middle_y) for x in range(math.ceil(right) - 3, math.ceil(right))],
+            'bottom': [shot.Pixel(middle_x, y) for y in range(math.ceil(bottom) - 3, math.ceil(bottom))],
+        }
+        for edge, pixels in edges.items():
+            brightness = [sum(pixel) / 3 for pixel in pixels]
+            whole = max(brightness) >= 250 if edge in ('left', 'top') else min(brightness) <= 110
+            if not whole:
+                failures.append(f'digit button {position}: its {edge} edge drawn {pixels}')
     return failures
 
 

@@ -1,12 +1,12 @@
 """The site in Firefox ESR, headless, driven through its own WebDriver BiDi
 with real pointer and key actions: the window appears at 100 %, the digit
 clicks, Space and Enter, the reset by Alt+W and by Wiederholen, the close by
-Alt+C and by Schließen (and in a tab of its own, the tab closes), and no
+Alt+C and by Schließen (and in a tab of its own, which stays open), the
+window scaled to a tablet's portrait viewport with its lines whole, and no
 console error.
 
 Usage: FirefoxTest.py SITE"""
 import base64
-import contextlib
 import json
 import os
 import pathlib
@@ -17,7 +17,7 @@ import time
 import websocket
 
 from BrowserProcess import EndBy, ProcessGroup
-from ClickCases import Behind, CentreScript, CheckWindow, Report, ScriptError, WaitScript, WebDriverKeys
+from ClickCases import Behind, CentreScript, CheckBevels, CheckFit, CheckWindow, EndedScript, Report, ScriptError, WaitScript, WebDriverKeys
 from SiteServer import SiteServer
 
 # A fresh profile that shows no first-run or home page and starts no
@@ -126,20 +126,23 @@ class Firefox:
         self.Send('browser.close')
 
 
-def ClosesItsTab(browser, url):
-    """Alt+C in a tab that has shown nothing but the site closes the tab,
-    as the page may close itself there."""
+def KeepsItsTab(browser, url):
+    """Alt+C in a tab that has shown nothing but the site, where the page
+    could close itself, ends the program and leaves the tab and the browser:
+    the page says so, with its restart focused."""
     browser.Context = browser.Send('browsingContext.create', type='tab')['context']
     browser.Send('browsingContext.navigate', context=browser.Context, url=url, wait='complete')
     if not browser.Call(WaitScript, False):
         return ['tab of its own: the window did not appear']
-    with contextlib.suppress(ScriptError):  # the tab may go before the keys are up
-        browser.Press('c', alt=True)
-    for _ in range(100):
-        if browser.Context not in (tab['context'] for tab in browser.Send('browsingContext.getTree')['contexts']):
-            return []
-        time.sleep(0.05)
-    return ['tab of its own: Alt+C left the tab open']
+    browser.Press('c', alt=True)
+    if not browser.Call(WaitScript, True):
+        return ['tab of its own: Alt+C did not end the program']
+    time.sleep(0.5)  # a close would take the tab by now
+    if browser.Context not in (tab['context'] for tab in browser.Send('browsingContext.getTree')['contexts']):
+        return ['tab of its own: Alt+C closed the tab']
+    ended = browser.Call(EndedScript)
+    expected = {'form': False, 'ended': True, 'text': 'Trinärzahlen ist beendet.', 'focus': 'Restart'}
+    return [] if ended == expected else [f'tab of its own: {ended} instead of {expected}']
 
 
 def main(site):
@@ -161,7 +164,11 @@ def main(site):
             # Just the window's size: it stands at 100 %.
             browser.Open(server.url, 1305, 465)
             failures = CheckWindow(browser, 1.0, pathlib.Path('Firefox.png').resolve())
-            failures += ClosesItsTab(browser, server.url)
+            failures += KeepsItsTab(browser, server.url)
+            # A tablet's portrait viewport: the window at 768 / 1305 = 0.589, its lines whole.
+            browser.Open(server.url, 768, 1024)
+            browser.Call(WaitScript, False)
+            failures += CheckFit(browser, 768 / 1305) + CheckBevels(browser)
             failures += [f'console: {error}' for error in browser.Errors]
             browser.Close()
             process.wait(10)

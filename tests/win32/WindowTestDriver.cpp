@@ -258,6 +258,22 @@ TColor ShownColour(const TControl &control, POINT at)
     });
 }
 
+bool ShowsColour(const TControl &control, TColor colour)
+{
+    return OnGuiThread([&] {
+        HWND window = WindowOf(control);
+        RECT client;
+        GetClientRect(window, &client);
+        HDC context = GetDC(window);
+        bool found = false;
+        for (int y = 0; y < client.bottom && !found; ++y)
+            for (int x = 0; x < client.right && !found; ++x)
+                found = GetPixel(context, x, y) == colour;
+        ReleaseDC(window, context);
+        return found;
+    });
+}
+
 std::string ColourName(TColor colour)
 {
     switch (colour) {

@@ -58,6 +58,8 @@ std::string PanelText(int index);
 RECT ShownRect(const TControl &control);
 // The colour on the screen at a point of the control's client area.
 TColor ShownColour(const TControl &control, POINT at);
+// Whether any pixel of the control's client area has the colour.
+bool ShowsColour(const TControl &control, TColor colour);
 // A digit's colour by its name, any other by its RGB triple.
 std::string ColourName(TColor colour);
 

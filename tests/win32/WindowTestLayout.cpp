@@ -2,6 +2,7 @@
 // start, the digit row and the legend, labels that fit their texts, and a
 // small window that scrolls.
 
+#include "Cases.h"
 #include "WindowTestDriver.h"
 
 #include <commctrl.h>
@@ -39,15 +40,9 @@ TEST_F(LayoutTest, StartsAtZero)
 // widths added up, the last panel to the bar's end.
 TEST_F(LayoutTest, StatusBarShowsEightPanelsAsDesigned)
 {
-    const std::string texts[] = {"Aktuelle Trinärwert Position ",
-                                 "0",
-                                 "Aktueller Trinärwert als Dezimal-Angabe",
-                                 "",
-                                 "Gesamtwert der Trinärzahl im Dezimalformat",
-                                 "",
-                                 "",
-                                 ""};
+    const std::vector<std::string> texts = InitialStatusPanels();
     const LONG rightEdges[] = {160, 210, 430, 550, 800, 930, 980, 1303};
+    ASSERT_EQ(texts.size(), std::size(rightEdges));
     HWND bar = WindowOf(*Form1->StatusBar1);
     for (int panel = 0; panel < 8; ++panel) {
         EXPECT_EQ(PanelText(panel), texts[panel]) << "panel " << panel;
@@ -104,23 +99,6 @@ TEST_F(LayoutTest, LegendShowsEachDigitUnderItsColour)
         EXPECT_EQ(ColourName(ShownColour(*entry.Shape, {32, 8})), entry.Colour) << entry.Shape->Name();
         EXPECT_EQ(TextOf(*entry.Digit), entry.Text) << entry.Digit->Name();
     }
-}
-
-// Whether any pixel of the control's client area has the colour.
-bool ShowsColour(const TControl &control, TColor colour)
-{
-    return OnGuiThread([&] {
-        HWND window = WindowOf(control);
-        RECT client;
-        GetClientRect(window, &client);
-        HDC context = GetDC(window);
-        bool found = false;
-        for (int y = 0; y < client.bottom && !found; ++y)
-            for (int x = 0; x < client.right && !found; ++x)
-                found = GetPixel(context, x, y) == colour;
-        ReleaseDC(window, context);
-        return found;
-    });
 }
 
 TEST_F(LayoutTest, TextsShowInTheirDesignedColours)

@@ -1,6 +1,7 @@
 // The window driven with the mouse: clicks on the digit buttons, the reset
 // button and the close button, and typing into an edit field.
 
+#include "Cases.h"
 #include "WindowTestDriver.h"
 
 #include <gtest/gtest.h>
@@ -13,52 +14,18 @@ protected:
     void TearDown() override { ClickReset(); }
 };
 
-struct ClickSequence {
-    const char *Name;
-    std::vector<int> Clicks;
-    std::map<int, int> Digits;
-    const char *PlaceValue;
-    const char *CurrentLabel;
-    const char *Total;
-    const char *TotalLabel;
-    const char *PositionPanel;
-};
-
-std::map<int, int> EveryDigitTwo()
-{
-    std::map<int, int> digits;
-    for (int p = 0; p < PositionCount; ++p)
-        digits[p] = 2;
-    return digits;
-}
-
-const ClickSequence ClickSequences[] = {
-    {"first click on 5", {5}, {{5, 1}}, "243", "243", "243", "243", "5"},
-    {"second click on 5", {5, 5}, {{5, 2}}, "486", "486", "486", "486", "5"},
-    {"third click on 5", {5, 5, 5}, {}, "0", "0", "0", "0", "5"},
-    {"7 while 0 holds 2", {0, 0, 7}, {{0, 2}, {7, 1}}, "2187", "2 Tausend 187", "2189", "2 Tausend 189", "7"},
-    {"ternary 1002", {3, 0, 0}, {{0, 2}, {3, 1}}, "2", "2", "29", "29", "0"},
-    {"a million at 13",
-     {13},
-     {{13, 1}},
-     "1594323",
-     "1 Millionen 594 Tausend 323",
-     "1594323",
-     "1 Millionen 594 Tausend 323",
-     "13"},
-    {"every position twice", EveryPositionTwice(), EveryDigitTwo(), "137260754729766",
-     "137 Billionen 260 Milliarden 754 Millionen 729 Tausend 766", "205891132094648",
-     "205 Billionen 891 Milliarden 132 Millionen 094 Tausend 648", "29"},
-};
-
 TEST_F(MouseTest, ClickSequencesShowDigitsPlaceValueAndTotal)
 {
-    for (const ClickSequence &sequence : ClickSequences) {
+    for (const ClickSequence &sequence : ClickSequences()) {
         SCOPED_TRACE(sequence.Name);
-        ClickDigits(sequence.Clicks);
+        for (const int click : sequence.Clicks)
+            if (click == ResetClick)
+                ClickReset();
+            else
+                ClickDigit(click);
         ExpectDigitsShown(sequence.Digits);
-        ExpectResultTexts(sequence.PlaceValue, sequence.CurrentLabel, sequence.Total, sequence.TotalLabel);
-        ExpectStatusPanels(sequence.PositionPanel, sequence.PlaceValue, sequence.Total);
+        ExpectResultTexts(sequence.PositionEdit, sequence.CurrentLabel, sequence.ValueEdit, sequence.TotalLabel);
+        ExpectStatusPanels(sequence.Panels[0], sequence.Panels[1], sequence.Panels[2]);
         ClickReset();
     }
 }

@@ -1,10 +1,14 @@
+#include "Cases.h"
 #include "WindowDriver.h"
 #include "WindowTestMain.h"
 
 #include <QAccessible>
 #include <QApplication>
+#include <QLabel>
 #include <QScrollArea>
 #include <QScrollBar>
+
+Q_DECLARE_METATYPE(ClickSequence)
 
 namespace {
 
@@ -61,16 +65,26 @@ private Q_SLOTS:
 
     void statusPanelsAsDesigned()
     {
-        const QStringList texts = {"Aktuelle Trinärwert Position ",
-                                   "0",
-                                   "Aktueller Trinärwert als Dezimal-Angabe",
-                                   "",
-                                   "Gesamtwert der Trinärzahl im Dezimalformat",
-                                   "",
-                                   "",
-                                   ""};
-        for (int i = 0; i < texts.size(); ++i)
-            QCOMPARE(PanelText(i), texts[i]);
+        const std::vector<std::string> texts = InitialStatusPanels();
+        QCOMPARE(texts.size(), 8U);
+        for (int i = 0; i < int(texts.size()); ++i)
+            QCOMPARE(PanelText(i), QString::fromStdString(texts[i]));
+    }
+
+    // The designed widths side by side, each bevel 2 pixels short of the next
+    // panel and 2 below the bar's top; the last to the bar's end.
+    void statusPanelsStandSideBySide()
+    {
+        const QList<QLabel *> panels = WidgetFor(Form1->StatusBar1)->findChildren<QLabel *>(Qt::FindDirectChildrenOnly);
+        const int lefts[] = {0, 160, 210, 430, 550, 800, 930, 980, 1303};
+        QCOMPARE(panels.size(), 8);
+        for (int i = 0; i < panels.size(); ++i) {
+            const QRect place = panels[i]->geometry();
+            QCOMPARE(place.left(), lefts[i]);
+            QCOMPARE(place.top(), 2);
+            QCOMPARE(place.bottom(), WidgetFor(Form1->StatusBar1)->height() - 1);
+            QCOMPARE(place.right() + 1, lefts[i + 1] - (i + 1 < panels.size() ? 2 : 0));
+        }
     }
 
     void digitRowIsPlacedByPosition()
@@ -92,66 +106,29 @@ private Q_SLOTS:
 
     void clickSequences_data()
     {
-        QTest::addColumn<QList<int>>("clicks");
-        QTest::addColumn<QString>("positionEdit");
-        QTest::addColumn<QString>("currentLabel");
-        QTest::addColumn<QString>("valueEdit");
-        QTest::addColumn<QString>("totalLabel");
-        QTest::addColumn<QString>("positionPanel");
-
-        QTest::newRow("5") << QList<int>{5} << "243"
-                           << "243"
-                           << "243"
-                           << "243"
-                           << "5";
-        QTest::newRow("5 5") << QList<int>{5, 5} << "486"
-                             << "486"
-                             << "486"
-                             << "486"
-                             << "5";
-        QTest::newRow("5 5 5") << QList<int>{5, 5, 5} << "0"
-                               << "0"
-                               << "0"
-                               << "0"
-                               << "5";
-        QTest::newRow("0 0 7") << QList<int>{0, 0, 7} << "2187"
-                               << "2 Tausend 187"
-                               << "2189"
-                               << "2 Tausend 189"
-                               << "7";
-        QTest::newRow("3 0 0 (ternary 1002)") << QList<int>{3, 0, 0} << "2"
-                                              << "2"
-                                              << "29"
-                                              << "29"
-                                              << "0";
-        QTest::newRow("13 (a million)") << QList<int>{13} << "1594323"
-                                        << "1 Millionen 594 Tausend 323"
-                                        << "1594323"
-                                        << "1 Millionen 594 Tausend 323"
-                                        << "13";
-
-        QList<int> everyPositionTwice;
-        for (int p = 0; p < PositionCount; ++p)
-            everyPositionTwice << p << p;
-        QTest::newRow("every position twice") << everyPositionTwice << "137260754729766"
-                                              << "137 Billionen 260 Milliarden 754 Millionen 729 Tausend 766"
-                                              << "205891132094648"
-                                              << "205 Billionen 891 Milliarden 132 Millionen 094 Tausend 648"
-                                              << "29";
+        QTest::addColumn<ClickSequence>("sequence");
+        for (const ClickSequence &sequence : ClickSequences())
+            QTest::newRow(sequence.Name.c_str()) << sequence;
     }
 
     void clickSequences()
     {
-        QFETCH(QList<int>, clicks);
-        ClickDigits(clicks);
+        QFETCH(ClickSequence, sequence);
+        for (const int click : sequence.Clicks)
+            if (click == ResetClick)
+                ClickReset();
+            else
+                ClickDigit(click);
 
-        QTEST(Text(Form1->PositionEdit), "positionEdit");
-        QTEST(Text(Form1->CurrentLabel), "currentLabel");
-        QTEST(Text(Form1->ValueEdit), "valueEdit");
-        QTEST(Text(Form1->TotalLabel), "totalLabel");
-        QTEST(PanelText(1), "positionPanel");
-        QTEST(PanelText(3), "positionEdit");
-        QTEST(PanelText(5), "valueEdit");
+        QCOMPARE(Text(Form1->PositionEdit), QString::fromStdString(sequence.PositionEdit));
+        QCOMPARE(Text(Form1->CurrentLabel), QString::fromStdString(sequence.CurrentLabel));
+        QCOMPARE(Text(Form1->ValueEdit), QString::fromStdString(sequence.ValueEdit));
+        QCOMPARE(Text(Form1->TotalLabel), QString::fromStdString(sequence.TotalLabel));
+        QCOMPARE(PanelText(1), QString::fromStdString(sequence.Panels[0]));
+        QCOMPARE(PanelText(3), QString::fromStdString(sequence.Panels[1]));
+        QCOMPARE(PanelText(5), QString::fromStdString(sequence.Panels[2]));
+        for (int p = 0; p < PositionCount; ++p)
+            QCOMPARE(DigitOfIndicator(p), sequence.Digits.contains(p) ? sequence.Digits.at(p) : 0);
         ExpectDigitsShownAsIndicated();
     }
 
@@ -297,7 +274,11 @@ private Q_SLOTS:
 
         QCOMPARE(Accessible(Form1)->role(), QAccessible::Window);
         QCOMPARE(AccessibleName(Form1), QStringLiteral("Trinärzahlen"));
-        QCOMPARE(AccessibleName(DigitShapes[7]), QStringLiteral("Anzeige der Stelle 7"));
+        QCOMPARE(AccessibleName(DigitShapes[7]), QStringLiteral("Stelle 7: 1"));
+        QCOMPARE(AccessibleName(DigitShapes[8]), QStringLiteral("Stelle 8: 0"));
+        const QStringList legend = {AccessibleName(Form1->Shape1), AccessibleName(Form1->Shape2),
+                                    AccessibleName(Form1->Shape3)};
+        QCOMPARE(legend, QStringList({"Grau: Ziffer 0", "Türkis: Ziffer 1", "Hellgrün: Ziffer 2"}));
 
         QAccessibleInterface *group = Accessible(Form1->GroupBox1);
         QCOMPARE(group->role(), QAccessible::Grouping);

@@ -1,7 +1,7 @@
-#include "LiveRegion.h"
+#include "Win32LiveRegion.h"
 
-#include "AccessibilityLibraries.h"
-#include "Utf16.h"
+#include "Win32AccessibilityLibraries.h"
+#include "Win32Utf16.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
-#include "AccessibleNames.h"
+#include "Win32Accessibility.h"
 
-#include "AccessibilityLibraries.h"
+#include "Win32AccessibilityLibraries.h"
 #include "Win32Peer.h"
 
 #include <atomic>

@@ -1,4 +1,4 @@
-#include "AccessibilityLibraries.h"
+#include "Win32AccessibilityLibraries.h"
 
 namespace {
 

@@ -1,22 +1,10 @@
-#include "Fonts.h"
+#include "QtFonts.h"
 
-#include <algorithm>
+#include "StandInFaces.h"
+
 #include <cstdlib>
-#include <iterator>
 
 namespace {
-
-struct DesignFace {
-    std::string_view Design;
-    // cppcheck-suppress unusedStructMember ; read through the found face, which cppcheck misses
-    const char *StandIn; // metric-compatible, from fonts-liberation2
-};
-
-constexpr DesignFace DesignFaces[] = {
-    {"MS Sans Serif", "Liberation Sans"},
-    {"Courier New", "Liberation Mono"},
-    {"Times New Roman", "Liberation Serif"},
-};
 
 // Windows and macOS have the design faces. Elsewhere Qt would ask fontconfig
 // for fallbacks of every family it does not know, even one it has a
@@ -29,10 +17,8 @@ constexpr bool DesignFacesInstalled = false;
 
 QString InstalledFace(std::string_view family)
 {
-    const auto *face =
-        std::ranges::find_if(DesignFaces, [family](const DesignFace &known) { return known.Design == family; });
-    if (!DesignFacesInstalled && face != std::end(DesignFaces))
-        return QString::fromLatin1(face->StandIn);
+    if (const std::string_view standIn = StandInOf(family); !DesignFacesInstalled && !standIn.empty())
+        family = standIn;
     return QString::fromUtf8(family.data(), static_cast<qsizetype>(family.size()));
 }
 

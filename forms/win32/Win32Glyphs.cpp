@@ -1,4 +1,4 @@
-#include "Glyph.h"
+#include "Win32Glyphs.h"
 
 #include "Xpm.h"
 

@@ -1,4 +1,4 @@
-#include "FontConfiguration.h"
+#include "QtFontConfiguration.h"
 
 #ifdef HAVE_FONTCONFIG
 #include <fontconfig/fontconfig.h>
