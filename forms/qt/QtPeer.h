@@ -30,8 +30,26 @@ protected:
     ~QtWidgetPeer() = default;
 };
 
-// The widget that shows a control.
+class GraphicControl;
+
+// What the Qt front-end (and a Qt test) knows of a label's or a shape's peer:
+// its parent's widget paints it (QtGraphicControls.h).
+class QtGraphicControlPeer {
+public:
+    virtual GraphicControl *Graphic() const = 0;
+
+protected:
+    ~QtGraphicControlPeer() = default;
+};
+
+// The widget that shows a windowed control.
 QWidget *WidgetOf(const TControl &control);
+
+// Any control's place in its parent's widget, a point of it on the screen,
+// and what assistive technology reads of it.
+QRect GeometryOf(const TControl &control);
+QPoint MapToGlobal(const TControl &control, const QPoint &inside);
+QAccessibleInterface *AccessibleOf(const TControl &control);
 
 // The Qt parent for a new control of this parent.
 QWidget *ChildParentOf(const TWinControl &parent);
