@@ -4,9 +4,13 @@
 #include "QtPeer.h"
 
 #include <QAccessibleWidget>
+#include <QApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
+#include <QPixmapCache>
+#include <QProxyStyle>
 #include <QStyleOptionGroupBox>
 #include <QtMath>
 
@@ -92,10 +96,59 @@ private:
     AutoSizeLabel &Label() const { return *static_cast<AutoSizeLabel *>(widget()); }
 };
 
+// The style's sunken frame and base of an edit field, drawn once for each
+// size, state, palette and scale and then copied: a new text costs the
+// field its glyphs, not its frame's lines again.
+class EditFrameStyle final : public QProxyStyle {
+public:
+    // A style of the application's kind, since a proxy's own is the desktop's.
+    EditFrameStyle() : QProxyStyle(QApplication::style()->name()) {}
+
+    void drawPrimitive(PrimitiveElement element, const QStyleOption *option, QPainter *painter,
+                       const QWidget *widget) const override
+    {
+        const auto *frame = qstyleoption_cast<const QStyleOptionFrame *>(option);
+        if (element != PE_PanelLineEdit || !frame) {
+            QProxyStyle::drawPrimitive(element, option, painter, widget);
+            return;
+        }
+        const qreal scale = painter->device()->devicePixelRatio();
+        const QString key = QStringLiteral("EditFrame/%1x%2/%3/%4/%5/%6")
+                                .arg(option->rect.width())
+                                .arg(option->rect.height())
+                                .arg(int(option->state))
+                                .arg(option->palette.cacheKey())
+                                .arg(frame->lineWidth)
+                                .arg(scale);
+        QPixmap panel;
+        if (!QPixmapCache::find(key, &panel)) {
+            panel = QPixmap((QSizeF(option->rect.size()) * scale).toSize());
+            panel.setDevicePixelRatio(scale);
+            panel.fill(Qt::transparent);
+            QStyleOptionFrame placed = *frame;
+            placed.rect.moveTopLeft(QPoint());
+            QPainter panelPainter(&panel);
+            QProxyStyle::drawPrimitive(element, &placed, &panelPainter, widget);
+            panelPainter.end();
+            QPixmapCache::insert(key, panel);
+        }
+        painter->drawPixmap(option->rect.topLeft(), panel);
+    }
+};
+
 // An edit field paints all of its rectangle: frame and base.
 class EditWidget final : public QLineEdit {
 public:
-    explicit EditWidget(QWidget *parent) : QLineEdit(parent) { setAttribute(Qt::WA_OpaquePaintEvent); }
+    explicit EditWidget(QWidget *parent) : QLineEdit(parent)
+    {
+        setAttribute(Qt::WA_OpaquePaintEvent);
+        static QPointer<EditFrameStyle> frames;
+        if (!frames) {
+            frames = new EditFrameStyle;
+            frames->setParent(QCoreApplication::instance());
+        }
+        setStyle(frames);
+    }
 
     // Where a character of the text is, in the widget: as far from the caret,
     // on whose place the caret's rect is centred, as the text between them is wide.
