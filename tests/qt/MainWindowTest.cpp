@@ -5,6 +5,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QLabel>
+#include <QPaintEvent>
 #include <QScrollArea>
 #include <QScrollBar>
 
@@ -32,6 +33,22 @@ void ExpectDigitsShownAsIndicated()
         QCOMPARE(AccessibleName(DigitButtons[p]), QStringLiteral("Stelle %1, Ziffer %2").arg(p).arg(digit));
     }
 }
+
+// What a widget repaints.
+class PaintRecorder final : public QObject {
+public:
+    explicit PaintRecorder(QWidget *widget) { widget->installEventFilter(this); }
+
+    QRegion Painted;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint)
+            Painted += static_cast<QPaintEvent *>(event)->region();
+        return false;
+    }
+};
 
 } // namespace
 
@@ -153,6 +170,22 @@ private Q_SLOTS:
         ClickReset();
         for (TLabel *control : {Form1->CurrentLabel, Form1->TotalLabel})
             QCOMPARE(Geometry(control).size(), LabelSizeHint(control));
+    }
+
+    // The group box paints the digit, indicator and labels a click changes,
+    // where they were and are, and nothing else: not its frame, nor another
+    // column.
+    void aDigitClickRepaintsOnlyWhatItChanges()
+    {
+        QApplication::processEvents();
+        const PaintRecorder group(WidgetFor(Form1->GroupBox1));
+        QRegion changed = QRegion(Geometry(Form1->CurrentLabel)) + Geometry(Form1->TotalLabel);
+        ClickDigits({4, 4});
+        QApplication::processEvents();
+        changed += QRegion(Geometry(Form1->CurrentLabel)) + Geometry(Form1->TotalLabel) + Geometry(DigitLabels[4]) +
+                   Geometry(DigitShapes[4]);
+        QVERIFY(!group.Painted.isEmpty());
+        QVERIFY(group.Painted.subtracted(changed).isEmpty());
     }
 
     // Courier New at -19 sets 11 pixels a character on Windows; its stand-in,
