@@ -1,7 +1,7 @@
 #include "QtColours.h"
 
 #ifdef HAVE_GIO
-#include "GnomeTheme.h"
+#include "QtGnomeTheme.h"
 #endif
 
 #include <QtGlobal>

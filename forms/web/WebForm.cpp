@@ -24,19 +24,39 @@ EM_JS(double, BrowserZoom, (), {
 });
 
 // The form laid out at its scale (CSS zoom), so that every line stays whole
-// device pixels; where the engine zooms the drawing but not the boxes it
-// reports (WebKit, whose texts then grow wider than their controls), scaled
-// as a picture instead.
-EM_JS(void, ScaleForm, (const char *id, int width, double scale), {
+// device pixels. WebKit keeps zoomed text at least its minimum font size,
+// wider than its control, and shows that in the computed font size: such
+// text is brought back by its font's aspect to the whole device pixels below
+// its size, which WebKitGTK draws it at, once the page's fonts are there too.
+// Since that setting is inherited, every other element then has none of its
+// own.
+EM_JS(void, ScaleForm, (const char *id, double scale), {
     const form = document.getElementById(UTF8ToString(id));
-    form.style.removeProperty('transform');
+    const elements = [...form.querySelectorAll('*')];
+    const computed = property => elements.map(element => parseFloat(getComputedStyle(element)[property]));
+    const adjust = () => {
+        const zoom = form.style.zoom;
+        elements.forEach(element => element.style.removeProperty('font-size-adjust'));
+        form.style.removeProperty('zoom');
+        const sizes = computed('fontSize');
+        form.style.zoom = zoom;
+        const shown = computed('fontSize');
+        if (shown.every((size, index) => size <= sizes[index] * 1.001))
+            return;
+        elements.forEach(element => element.style.fontSizeAdjust = 'from-font');
+        const aspects = computed('fontSizeAdjust');
+        elements.forEach((element, index) => {
+            const pixels = sizes[index] * Number(zoom) * devicePixelRatio;
+            const size = (sizes[index] * Math.max(1, Math.floor(pixels))) / pixels;
+            const clamped = shown[index] > sizes[index] * 1.001;
+            element.style.fontSizeAdjust = clamped ? String(aspects[index] * size / shown[index]) : 'none';
+        });
+    };
     form.style.removeProperty('zoom');
     if (scale < 1)
         form.style.zoom = scale;
-    if (scale < 1 && Math.abs(form.getBoundingClientRect().width - width * scale) > 1) {
-        form.style.removeProperty('zoom');
-        form.style.transform = 'scale(' + scale + ')';
-    }
+    adjust();
+    document.fonts.ready.then(adjust);
 });
 
 // Each container's controls in the page in reading order, which a screen
@@ -141,7 +161,7 @@ private:
         const double scale =
             std::min({viewportWidth * zoom / Placed.Width, viewportHeight * zoom / Placed.Height, 1.0});
         const double width = Placed.Width * scale, height = Placed.Height * scale;
-        ScaleForm(Id.c_str(), Placed.Width, scale);
+        ScaleForm(Id.c_str(), scale);
         SetStyle("Screen", "width", std::to_string(width) + "px");
         SetStyle("Screen", "height", std::to_string(height) + "px");
         SetStyle("Screen", "marginLeft", Px(std::max(0, static_cast<int>((viewportWidth - width) / 2))));

@@ -13,6 +13,8 @@
 // glyphs as SVG images.
 
 #include "Peers.h"
+#include "WebAccessibility.h"
+#include "WebFonts.h"
 
 #include <emscripten/val.h>
 
@@ -34,15 +36,9 @@ val ElementOf(const TControl &control);
 // its class, hidden until shown, in its parent's element.
 val CreateElement(const char *tag, const char *kind, const TControl &control);
 
-std::string CssColour(TColor colour);
 std::string Px(int pixels);
 
-// Says the message through the page's polite live region, once, after the
-// changes of the current task.
-void Announce(std::string_view message);
-
 // Styles of the element with this id.
-void ApplyFont(const std::string &id, const TFont &font);
 void SetStyle(const std::string &id, const char *property, const std::string &value);
 void Place(const std::string &id, const TBounds &bounds);
 void Move(const std::string &id, int left, int top);
@@ -62,8 +58,8 @@ public:
         Place(Id, bounds);
     }
     std::string Text() const override { return Node["textContent"].template as<std::string>(); }
-    // An unchanged text, name or description is left alone: each change
-    // raises events, and a screen reader drops events beyond its limit.
+    // An unchanged text is left alone: each change raises events, and a
+    // screen reader drops events beyond its limit.
     void SetText(std::string_view text) override
     {
         if (Node["textContent"].template as<std::string>() != text)
@@ -74,22 +70,16 @@ public:
     // says it.
     void SetAccessibleName(std::string_view name) override
     {
-        if (name == AccessibleName)
-            return;
-        AccessibleName = name;
-        Node.call<void>("setAttribute", std::string("aria-label"), AccessibleName);
+        Node.call<void>("setAttribute", std::string("aria-label"), std::string(name));
         if (Document()["activeElement"].strictlyEquals(Node))
             Announce(name);
     }
     void SetAccessibleDescription(std::string_view description) override
     {
-        if (description == AccessibleDescription)
-            return;
-        AccessibleDescription = description;
         if (description.empty())
             Node.call<void>("removeAttribute", std::string("aria-description"));
         else
-            Node.call<void>("setAttribute", std::string("aria-description"), AccessibleDescription);
+            Node.call<void>("setAttribute", std::string("aria-description"), std::string(description));
     }
     void Show() override
     {
@@ -103,10 +93,6 @@ protected:
     std::string Id;
     TBounds Placed;
     bool Shown = false;
-
-private:
-    std::string AccessibleName;
-    std::string AccessibleDescription;
 };
 
 template <class Base = WinControlPeer>

@@ -1,13 +1,11 @@
+#include "StatusPanels.h"
 #include "WebPeer.h"
 
 #include <emscripten/bind.h>
 
-#include <algorithm>
 #include <vector>
 
 namespace {
-
-constexpr int PanelGap = 2; // between two panels' bevels
 
 // Where a browser draws a panel's text wider than its panel (WebKitGTK's
 // hinted advances make the longest text 2 % wider than elsewhere), the text
@@ -73,13 +71,9 @@ private:
 
     void PlacePanels()
     {
-        int left = 0;
-        for (std::size_t index = 0; index < Panels.size(); ++index) {
-            const bool last = index + 1 == Panels.size();
-            const int width = last ? std::max(Placed.Width - left, PanelGap) : Widths[index] - PanelGap;
-            Place(PanelId(index), {left, PanelGap, width, Placed.Height - PanelGap});
-            left += Widths[index];
-        }
+        const std::vector<TBounds> bounds = PanelBounds(Widths, Placed.Width, Placed.Height);
+        for (std::size_t index = 0; index < bounds.size(); ++index)
+            Place(PanelId(index), bounds[index]);
     }
 
     std::vector<val> Panels;

@@ -14,8 +14,11 @@ import sys
 import traceback
 from urllib.parse import urlsplit
 
-from Cdp import CdpError, Chromium
-from SiteServer import SiteServer
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', 'cases'))
+
+from Cases import ClickSequences, InitialStatusPanels, ResetClick as Reset  # noqa: E402
+from Cdp import CdpError, Chromium  # noqa: E402
+from SiteServer import SiteServer  # noqa: E402
 
 Positions = range(30)
 Grey, Aqua, Lime = (128, 128, 128), (0, 255, 255), (0, 255, 0)
@@ -66,30 +69,7 @@ LowerNeighbours = [('CurrentLabel', 'TotalLabel'), ('TotalLabel', 'ValueEdit')] 
                   [(f'DigitLabel{p}', f'DigitShape{p}') for p in Positions] + \
                   [(f'Shape{shape}', f'StaticText{digit}') for digit, shape in ((1, 3), (2, 2), (3, 1))]
 
-InitialPanels = ['Aktuelle Trinärwert Position ', '0', 'Aktueller Trinärwert als Dezimal-Angabe', '',
-                 'Gesamtwert der Trinärzahl im Dezimalformat', '', '', '']
 PanelLefts = [0, 160, 210, 430, 550, 800, 930, 980]  # the designed widths added up; the last to the bar's end
-
-EveryPositionTwice = [p for p in Positions for _ in range(2)]
-Reset = 'reset'
-
-# Clicks after a reset, then the digits set (others 0), PositionEdit, CurrentLabel,
-# ValueEdit, TotalLabel and status panels 1, 3, 5.
-ClickCases = [
-    ('button 5 once', [5], {5: 1}, '243', '243', '243', '243', ('5', '243', '243')),
-    ('button 5 twice', [5, 5], {5: 2}, '486', '486', '486', '486', ('5', '486', '486')),
-    ('button 5 three times', [5, 5, 5], {}, '0', '0', '0', '0', ('5', '0', '0')),
-    ('button 7 with position 0 at 2', [0, 0, 7], {0: 2, 7: 1}, '2187', '2 Tausend 187', '2189', '2 Tausend 189',
-     ('7', '2187', '2189')),
-    ('all 30 at 2', EveryPositionTwice, dict.fromkeys(Positions, 2),
-     '137260754729766', '137 Billionen 260 Milliarden 754 Millionen 729 Tausend 766',
-     '205891132094648', '205 Billionen 891 Milliarden 132 Millionen 094 Tausend 648',
-     ('29', '137260754729766', '205891132094648')),
-    ('the reset after all 30 at 2', EveryPositionTwice + [Reset], {}, '0', '0', '0', '0',
-     ('29', '137260754729766', '205891132094648')),
-    ('button 12 after the reset', EveryPositionTwice + [Reset, 12], {12: 1},
-     '531441', '531 Tausend 441', '531441', '531 Tausend 441', ('12', '531441', '531441')),
-]
 
 # The viewport, and the form's scale in it: 1 where the window fits, else as large as fits whole.
 FitCases = [((1400, 700), 1), ((1305, 465), 1), ((1024, 768), 1024 / 1305), ((800, 600), 800 / 1305),
@@ -232,7 +212,7 @@ def CheckStart(page):
     Test.Check('focus at start', page.Evaluate('document.activeElement.id'), 'PositionEdit')
     faces = page.Evaluate('[...document.fonts].map(face => `${face.family} ${face.style}: ${face.status}`)')
     Test.Verify('the served faces are loaded', faces and all(face.endswith(': loaded') for face in faces), str(faces))
-    Test.Check('status panels at start', page.Evaluate(StateScript)['panels'], InitialPanels)
+    Test.Check('status panels at start', page.Evaluate(StateScript)['panels'], InitialStatusPanels())
     ExpectWindow(page, 'start', {}, '0', '0', '0', '0', ('0', '', ''))
     captions = page.Evaluate('''[...Array(30).keys()].map(p => [document.getElementById('DigitButton' + p).textContent,
                                  document.getElementById('BaseText' + p).textContent])''')
@@ -301,9 +281,9 @@ def CheckLayout(page, shot_path):
 
 
 def CheckClicks(page):
-    for what, clicks, digits, *texts in ClickCases:
-        ClickAll(page, [Reset] + clicks)
-        ExpectWindow(page, what, digits, *texts)
+    for case in ClickSequences():
+        ClickAll(page, [Reset] + case.Clicks)
+        ExpectWindow(page, case.Name, *case[2:])
 
 
 def Type(page, text):

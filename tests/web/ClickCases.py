@@ -3,39 +3,36 @@ it must show after each step: the start, the digit clicks and keys, the
 resets, the close and the restart; the scripts that read the page back."""
 import contextlib
 import math
+import os
 import pathlib
+import sys
 import tempfile
 import time
 
-from Cdp import Image
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', 'cases'))
+
+from Cases import ClickSequences, InitialStatusPanels, ResetClick  # noqa: E402
+from Cdp import Image  # noqa: E402
 
 Grey, Aqua, Lime = 'rgb(128, 128, 128)', 'rgb(0, 255, 255)', 'rgb(0, 255, 0)'
 Colours = (Grey, Aqua, Lime)
 
-InitialPanels = ['Aktuelle Trinärwert Position ', '0', 'Aktueller Trinärwert als Dezimal-Angabe', '',
-                 'Gesamtwert der Trinärzahl im Dezimalformat', '', '', '']
-
-# How the digit button is pressed, its position, the digit it then shows,
-# PositionEdit, CurrentLabel, ValueEdit, TotalLabel. 'Space' and 'Enter' go
-# to the focused button. The last step leaves the window as in the README's
+# The walk through the digits: the longest click sequence each of whose first
+# clicks is a case of its own, so that the window is checked after every
+# click; then the case of one more click after a reset at its end. Position 9
+# is pressed once with Space and once with Enter on the focused button, the
+# others are clicked. The walk leaves the window as in the README's
 # screenshot.
-Steps = [
-    ('click', 5, 1, '243', '243', '243', '243'),
-    ('click', 5, 2, '486', '486', '486', '486'),
-    ('click', 5, 0, '0', '0', '0', '0'),
-    ('click', 0, 1, '1', '1', '1', '1'),
-    ('click', 0, 2, '2', '2', '2', '2'),
-    ('click', 7, 1, '2187', '2 Tausend 187', '2189', '2 Tausend 189'),
-    ('click', 7, 2, '4374', '4 Tausend 374', '4376', '4 Tausend 376'),
-    ('click', 7, 0, '0', '0', '2', '2'),
-    ('click', 5, 1, '243', '243', '245', '245'),
-    ('Space', 9, 1, '19683', '19 Tausend 683', '19928', '19 Tausend 928'),
-    ('Enter', 9, 2, '39366', '39 Tausend 366', '39611', '39 Tausend 611'),
-    ('click', 28, 1, '22876792454961', '22 Billionen 876 Milliarden 792 Millionen 454 Tausend 961',
-     '22876792494572', '22 Billionen 876 Milliarden 792 Millionen 494 Tausend 572'),
-]
-# After the reset position 9 starts again from 0.
-StepAfterReset = ('click', 9, 1, '19683', '19 Tausend 683', '19683', '19 Tausend 683')
+Keys = {9: 'Space', 10: 'Enter'}  # by the walk's step, from 0; every other is a click
+
+
+def Steps():
+    cases = {tuple(case.Clicks): case for case in ClickSequences()}
+    walk = max((clicks for clicks in cases if all(clicks[:end] in cases for end in range(1, len(clicks)))), key=len)
+    after = next(clicks for clicks in cases
+                 if len(clicks) == len(walk) + 2 and clicks[:len(walk) + 1] == walk + (ResetClick,))
+    steps = [(Keys.get(index, 'click'), cases[walk[:index + 1]]) for index in range(len(walk))]
+    return steps, ('click', cases[after])
 
 
 class Register:
@@ -45,13 +42,13 @@ class Register:
     def __init__(self):
         self.Digits = [0] * 30
         self.Texts = ['0'] * 4
-        self.Panels = list(InitialPanels)
+        self.Panels = InitialStatusPanels()
 
-    def Step(self, step):
-        _, position, digit, *texts = step
-        self.Digits[position] = digit
-        self.Texts = texts
-        self.Panels[1], self.Panels[3], self.Panels[5] = str(position), texts[0], texts[2]
+    def Step(self, case):
+        """The window after the case's last click."""
+        self.Digits = [case.Digits.get(position, 0) for position in range(30)]
+        self.Texts = [case.PositionEdit, case.CurrentLabel, case.ValueEdit, case.TotalLabel]
+        self.Panels[1], self.Panels[3], self.Panels[5] = case.Panels
 
     def Reset(self):
         """Every digit and text to 0; the status bar keeps the last click's."""
@@ -131,24 +128,39 @@ FocusScript = "(id) => { document.getElementById(id).focus(); return 'null'; }"
 MarkScript = "() => JSON.stringify(window.Marked = true)"
 NewDocumentScript = "() => JSON.stringify(!window.Marked && document.readyState === 'complete')"
 
+# An element's box in the viewport's CSS pixels. WebKit reports the boxes
+# inside a zoomed element in that element's own pixels: scaled here by the
+# zoom that the form's box does not show.
+BoxFunction = '''const Box = (element, box = element.getBoundingClientRect()) => {
+    const form = document.getElementById('Form1');
+    const zoom = parseFloat(form?.style.zoom);
+    const ratio = zoom && form.contains(element) ? zoom / (form.getBoundingClientRect().width / form.offsetWidth) : 1;
+    const unshown = Math.abs(ratio - 1) < 0.001 ? 1 : ratio;
+    return {left: box.left * unshown, top: box.top * unshown, right: box.right * unshown, bottom: box.bottom * unshown,
+            width: box.width * unshown, height: box.height * unshown};
+};'''
+
 # The centre of an element in the viewport, as the pointer goes there.
 CentreScript = '''(id) => {
-    const box = document.getElementById(id).getBoundingClientRect();
-    return JSON.stringify([Math.round(box.x + box.width / 2), Math.round(box.y + box.height / 2)]);
+    ''' + BoxFunction + '''
+    const box = Box(document.getElementById(id));
+    return JSON.stringify([Math.round(box.left + box.width / 2), Math.round(box.top + box.height / 2)]);
 }'''
 
 # The viewport, the form's scale, and which of the form, the digit columns
-# and the bitmap buttons do not lie wholly inside the viewport.
+# and the bitmap buttons do not lie wholly inside the viewport (to a hundredth
+# of a pixel, as the zoom is kept in six digits).
 FitScript = '''() => {
+    ''' + BoxFunction + '''
     const { clientWidth: width, clientHeight: height } = document.documentElement;
     const ids = ['Form1', 'CloseBitBtn', 'RetryBitBtn'].concat([...Array(30).keys()].flatMap(
         p => ['DigitLabel', 'DigitShape', 'DigitButton', 'BaseText'].map(kind => kind + p)));
     const outside = ids.filter(id => {
-        const box = document.getElementById(id).getBoundingClientRect();
-        return box.width === 0 || box.left < 0 || box.top < 0 || box.right > width || box.bottom > height;
+        const box = Box(document.getElementById(id));
+        return box.width === 0 || box.left < 0 || box.top < 0 || box.right > width + 0.01 || box.bottom > height + 0.01;
     });
     const form = document.getElementById('Form1');
-    const scale = form.getBoundingClientRect().width / form.offsetWidth;
+    const scale = Box(form).width / form.offsetWidth;
     return JSON.stringify({ viewport: [width, height], scale, outside });
 }'''
 
@@ -157,14 +169,41 @@ ClippedScript = '''() => JSON.stringify([...document.querySelectorAll('.StatusPa
     .filter(element => element.scrollWidth > element.clientWidth)
     .map(element => element.id || 'status panel ' + [...element.parentNode.children].indexOf(element)))'''
 
+# The texts that the browser draws over one another.
+OverlapsScript = '''() => {
+    ''' + BoxFunction + '''
+    const texts = [...document.querySelectorAll('.Label, .StaticText')].filter(text => text.textContent.trim()).map(text => {
+        const range = document.createRange();
+        range.selectNodeContents(text);
+        return [text.id, Box(text, range.getBoundingClientRect())];
+    });
+    return JSON.stringify(texts.flatMap(([id, box], index) => texts.slice(index + 1)
+        .filter(([, other]) => box.left < other.right && other.left < box.right && box.top < other.bottom &&
+                               other.top < box.bottom)
+        .map(([other]) => id + ' over ' + other)));
+}'''
+
 Ended = {'form': False, 'ended': True, 'text': 'Trinärzahlen ist beendet.', 'focus': 'Restart'}
 
 
 # Each digit button's box in the viewport.
-ButtonBoxesScript = '''() => JSON.stringify([...Array(30).keys()].map(p => {
-    const box = document.getElementById('DigitButton' + p).getBoundingClientRect();
-    return [box.left, box.top, box.right, box.bottom];
-}))'''
+ButtonBoxesScript = '''() => {
+    ''' + BoxFunction + '''
+    return JSON.stringify([...Array(30).keys()].map(p => {
+        const box = Box(document.getElementById('DigitButton' + p));
+        return [box.left, box.top, box.right, box.bottom];
+    }));
+}'''
+
+
+# Each edit field's box in the viewport.
+EditBoxesScript = '''() => {
+    ''' + BoxFunction + '''
+    return JSON.stringify([...document.querySelectorAll('.Edit')].map(edit => {
+        const box = Box(edit);
+        return [edit.id, box.left, box.top, box.right, box.bottom];
+    }));
+}'''
 
 
 class ScriptError(Exception):
@@ -187,10 +226,7 @@ def CheckBevels(page):
     highlight (255) within its first three pixels at the left and the top,
     its dark shadow (105) within its last three at the right and the bottom."""
     boxes = page.Call(ButtonBoxesScript)
-    with tempfile.TemporaryDirectory() as scratch:
-        path = pathlib.Path(scratch) / 'bevels.png'
-        page.Screenshot(path)
-        shot = Image(path.read_bytes())
+    shot = Screenshot(page)
     failures = []
     for position, (left, top, right, bottom) in enumerate(boxes):
         middle_x, middle_y = int((left + right) / 2), int((top + bottom) / 2)
@@ -208,6 +244,36 @@ def CheckBevels(page):
     return failures
 
 
+def Screenshot(page):
+    with tempfile.TemporaryDirectory() as scratch:
+        path = pathlib.Path(scratch) / 'lines.png'
+        page.Screenshot(path)
+        return Image(path.read_bytes())
+
+
+def CheckEditBorders(page):
+    """Every edit field's sunken border whole and even at the form's scale,
+    read from a screenshot: at the left and the top a line of its grey (160)
+    within its first three pixels, at the right and the bottom one of white
+    (255) within its last three, each along the whole edge but its corners."""
+    shot = Screenshot(page)
+    failures = []
+    for id, left, top, right, bottom in page.Call(EditBoxesScript):
+        xs = range(math.ceil(left) + 2, math.floor(right) - 2)
+        ys = range(math.ceil(top) + 2, math.floor(bottom) - 2)
+        edges = {
+            'left': ([[shot.Pixel(x, y) for y in ys] for x in range(math.floor(left), math.floor(left) + 3)], 160),
+            'top': ([[shot.Pixel(x, y) for x in xs] for y in range(math.floor(top), math.floor(top) + 3)], 160),
+            'right': ([[shot.Pixel(x, y) for y in ys] for x in range(math.ceil(right) - 3, math.ceil(right))], 255),
+            'bottom': ([[shot.Pixel(x, y) for x in xs] for y in range(math.ceil(bottom) - 3, math.ceil(bottom))], 255),
+        }
+        for edge, (lines, grey) in edges.items():
+            if not any(all(abs(sum(pixel) / 3 - grey) <= 6 for pixel in line) for line in lines):
+                middles = [line[len(line) // 2] for line in lines]
+                failures.append(f'{id}: its {edge} border not one even line of {grey}, across it {middles}')
+    return failures
+
+
 def CheckWindow(page, scale, screenshot):
     """Drives the page as a user does, through page.Call(script, *arguments)
     (the script's JSON result), page.Click(id) with the pointer,
@@ -222,13 +288,14 @@ def CheckWindow(page, scale, screenshot):
         failures.extend(f'{what}: {difference}' for difference in Differences(actual, expected))
 
     def Press(step):
-        how, position = step[:2]
+        how, case = step
+        position = case.Clicks[-1]
         if how == 'click':
             page.Click(f'DigitButton{position}')
         else:
             page.Call(FocusScript, f'DigitButton{position}')
             page.Press(how)
-        register.Step(step)
+        register.Step(case)
         # The button keeps the focus, as on the desktop.
         Check(f'{how} on {position}', page.Call(StateScript),
               {'focus': f'DigitButton{position}', **register.Expected()})
@@ -255,12 +322,13 @@ def CheckWindow(page, scale, screenshot):
         if not Started('start'):
             return
         failures.extend(CheckFit(page, scale))
-        for step in Steps:
+        walk, afterReset = Steps()
+        for step in walk:
             Press(step)
         Check('after the clicks', {'clipped': page.Call(ClippedScript)}, {'clipped': []})
         page.Screenshot(screenshot)
         Reset('Alt+W', lambda: page.Press('w', alt=True))
-        Press(StepAfterReset)
+        Press(afterReset)
         Reset('Wiederholen', lambda: page.Click('RetryBitBtn'))
         Close('Alt+C', lambda: page.Press('c', alt=True))
         page.Call(MarkScript)

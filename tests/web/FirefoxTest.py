@@ -17,7 +17,7 @@ import time
 import websocket
 
 from BrowserProcess import EndBy, ProcessGroup
-from ClickCases import Behind, CentreScript, CheckBevels, CheckFit, CheckWindow, EndedScript, Report, ScriptError, WaitScript, WebDriverKeys
+from ClickCases import Behind, CentreScript, CheckBevels, CheckEditBorders, CheckFit, CheckWindow, EndedScript, Report, ScriptError, WaitScript, WebDriverKeys
 from SiteServer import SiteServer
 
 # A fresh profile that shows no first-run or home page and starts no
@@ -165,10 +165,10 @@ def main(site):
             browser.Open(server.url, 1305, 465)
             failures = CheckWindow(browser, 1.0, pathlib.Path('Firefox.png').resolve())
             failures += KeepsItsTab(browser, server.url)
-            # A tablet's portrait viewport: the window at 768 / 1305 = 0.589, its lines whole.
+            # A tablet's portrait viewport: the window at 768 / 1305 = 0.589, its bevels and borders whole.
             browser.Open(server.url, 768, 1024)
             browser.Call(WaitScript, False)
-            failures += CheckFit(browser, 768 / 1305) + CheckBevels(browser)
+            failures += CheckFit(browser, 768 / 1305) + CheckBevels(browser) + CheckEditBorders(browser)
             failures += [f'console: {error}' for error in browser.Errors]
             browser.Close()
             process.wait(10)

@@ -2,21 +2,24 @@
 DevTools protocol: phones and a tablet in portrait (their viewport, pixel
 ratio and touch), where the whole window is seen without panning and every
 control answers a tap; a tablet's viewport at the desktop's pixel ratio,
-where every digit button's bevel stays whole; forced colours (as in Windows' high contrast), where
+where every digit button's bevel and edit field's border stays whole; forced colours (as in Windows' high contrast), where
 the indicators and the legend keep their colours, read from a screenshot;
-and the close in a window of its own, which leaves that window and the
-browser running and says that the program has ended. Prints each failed
+the close in a window of its own, which leaves that window and the
+browser running and says that the program has ended; and the close of an
+installed app's window, which closes it. Prints each failed
 check, and at the end 'N passed, N failed'.
 
 Usage: ScreensTest.py <site folder>"""
+import contextlib
 import json
 import sys
+import time
 import traceback
 
 from ChromiumTest import (Aqua, ColourName, Grey, IndicatorColours, Lime, Open, Positions, Reset, Test,
                           ExpectWindow, Centres, SetViewport, AxTree, WaitReady)
-from Cdp import Chromium
-from ClickCases import CheckBevels
+from Cdp import CdpError, Chromium
+from ClickCases import CheckBevels, CheckEditBorders
 from SiteServer import SiteServer
 
 # Portrait screens: width, height and device pixel ratio.
@@ -94,12 +97,13 @@ class Scripts:
 
 def CheckLinesWhole(page, url):
     """A tablet's portrait viewport at the desktop's pixel ratio: the window at
-    768 / 1305 = 0.589, every digit button's bevel whole."""
+    768 / 1305 = 0.589, every digit button's bevel and every edit field's
+    border whole."""
     SetViewport(page, 768, 1024)
     Open(page, url)
-    for failure in CheckBevels(Scripts(page)):
+    for failure in CheckBevels(Scripts(page)) + CheckEditBorders(Scripts(page)):
         Test.Verify('lines at 0.589', False, failure)
-    Test.Verify('lines at 0.589: every digit button read', True)
+    Test.Verify('lines at 0.589: every digit button and edit field read', True)
 
 
 # The colour a system colour keyword has on this page.
@@ -188,6 +192,39 @@ def CheckCloseInItsOwnWindow(browser, opener, url):
         browser.Send('Target.closeTarget', targetId=target)
 
 
+def CheckCloseAsInstalledApp(url):
+    """Schließen and Alt+C in an app window of its own (Chromium's --app, in
+    display mode standalone, as an installed app opens): the window closes,
+    as a program's window does."""
+    for how in ('Alt+C', 'click'):
+        with Chromium(arguments=(f'--app={url}',)) as browser:
+            for _ in range(100):
+                pages = [info['targetId'] for info in browser.Send('Target.getTargets')['targetInfos']
+                         if info['type'] == 'page' and info['url'].startswith(url)]
+                if pages:
+                    break
+                time.sleep(0.05)
+            page = browser.Attach(pages[0])
+            for domain in ('Page', 'Runtime'):
+                page.Send(f'{domain}.enable')
+            page.Send('Emulation.setFocusEmulationEnabled', enabled=True)
+            WaitReady(page)
+            Test.Check(f'{how} as an installed app: display mode',
+                       page.Evaluate("matchMedia('(display-mode: standalone)').matches"), True)
+            if how == 'Alt+C':
+                # The window may close on the key going down, before the rest of the chord.
+                with contextlib.suppress(CdpError):
+                    page.Chord('Alt', 'c')
+            else:
+                page.Click(*Centres(page)['CloseBitBtn'])
+            for _ in range(100):
+                targets = [info['targetId'] for info in browser.Send('Target.getTargets')['targetInfos']]
+                if pages[0] not in targets:
+                    break
+                time.sleep(0.05)
+            Test.Verify(f'{how} as an installed app: its window closed', pages[0] not in targets)
+
+
 def main(site):
     with SiteServer(site) as server, Chromium() as browser:
         page = browser.Page()
@@ -196,7 +233,8 @@ def main(site):
         sections = [('screens', lambda: CheckScreens(page, server.url)),
                     ('lines whole', lambda: CheckLinesWhole(page, server.url)),
                     ('forced colours', lambda: CheckForcedColours(page, server.url)),
-                    ('close in its own window', lambda: CheckCloseInItsOwnWindow(browser, page, server.url))]
+                    ('close in its own window', lambda: CheckCloseInItsOwnWindow(browser, page, server.url)),
+                    ('close as an installed app', lambda: CheckCloseAsInstalledApp(server.url))]
         for name, section in sections:
             try:
                 section()

@@ -3,7 +3,10 @@ tablet: WebKitGTK's MiniBrowser driven by WebKitWebDriver through Selenium,
 with real pointer and key actions, on the X display it is given (Xvfb). The
 window is scaled to fit with all 30 digit columns and both bitmap buttons;
 the digit clicks, Space and Enter, the reset by Alt+W and by Wiederholen,
-the close by Alt+C and by Schließen, and the restart.
+the close by Alt+C and by Schließen, and the restart; then in that window,
+in a tablet's portrait one and in the narrowest one, every digit button's
+bevel and every edit field's border whole, read from a screenshot, and
+every text within its control, none over another.
 
 Usage: WebKitTest.py SITE"""
 import contextlib
@@ -19,14 +22,19 @@ import time
 from selenium import webdriver
 from selenium.common.exceptions import WebDriverException
 from selenium.webdriver.common.action_chains import ActionChains
-from selenium.webdriver.common.by import By
+from selenium.webdriver.common.actions.action_builder import ActionBuilder
 from selenium.webdriver.webkitgtk.options import Options
 
 from BrowserProcess import EndBy, ProcessGroup
-from ClickCases import Behind, CheckWindow, Report, ScriptError, WebDriverKeys
+from ClickCases import (Behind, CentreScript, CheckBevels, CheckEditBorders, CheckFit, CheckWindow, ClippedScript,
+                        OverlapsScript, Report, ScriptError, WaitScript, WebDriverKeys)
 from SiteServer import SiteServer
 
 Width, Height = 1024, 768
+
+# Windows in which the lines are read: the tablet's, and in portrait, and as
+# narrow as the MiniBrowser goes (asked for a phone's 390 x 844).
+LineWindows = [(Width, Height), (768, 1024), (390, 844)]
 
 
 def FreePort():
@@ -57,7 +65,10 @@ class WebKitPage:
 
     @Refused
     def Click(self, id):
-        ActionChains(self.Driver).move_to_element(self.Driver.find_element(By.ID, id)).click().perform()
+        """The pointer to the element's centre, as the viewport shows it."""
+        actions = ActionBuilder(self.Driver)
+        actions.pointer_action.move_to_location(*self.Call(CentreScript, id)).click()
+        actions.perform()
 
     @Refused
     def Press(self, key, alt=False):
@@ -71,6 +82,26 @@ class WebKitPage:
 
     def Screenshot(self, path):
         self.Driver.save_screenshot(str(path))
+
+
+def CheckLines(driver, url, width, height):
+    """In a fresh window of that size, the form scaled to the viewport, every
+    digit button's bevel and every edit field's border whole, and every text
+    within its control, none over another."""
+    driver.set_window_size(width, height)
+    driver.get(url)
+    page = WebKitPage(driver)
+    what = f'window {width} x {height}'
+    if not page.Call(WaitScript, False):
+        return [f'{what}: the window did not appear']
+    viewport = page.Call('() => JSON.stringify([innerWidth, innerHeight])')
+    scale = min(viewport[0] / 1305, viewport[1] / 465, 1)
+    clipped = page.Call(ClippedScript)
+    failures = CheckFit(page, scale) + CheckBevels(page) + CheckEditBorders(page)
+    overlaps = page.Call(OverlapsScript)
+    failures += [f'text wider than its control: {", ".join(clipped)}'] if clipped else []
+    failures += [f'texts drawn over one another: {", ".join(overlaps)}'] if overlaps else []
+    return [f'{what}, scale {scale:.3f}: {failure}' for failure in failures]
 
 
 def main(site):
@@ -97,6 +128,8 @@ def main(site):
                 driver.get(address)
             # The window's width sets the scale: 1024 / 1305 = 0.785.
             failures = CheckWindow(WebKitPage(driver), Width / 1305, pathlib.Path('WebKit.png').resolve())
+            for width, height in LineWindows:
+                failures += CheckLines(driver, server.url, width, height)
         finally:
             driver.quit()
     return Report(failures)

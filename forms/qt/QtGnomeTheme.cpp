@@ -1,4 +1,4 @@
-#include "GnomeTheme.h"
+#include "QtGnomeTheme.h"
 
 #include <gio/gio.h>
 

@@ -1,3 +1,5 @@
+#include "WebAccessibility.h"
+
 #include "WebPeer.h"
 
 #include <emscripten/eventloop.h>

@@ -1,11 +1,9 @@
-#include "Glyph.h"
+#include "WebGlyphs.h"
 
+#include "Glyphs.h"
 #include "Xpm.h"
 
 namespace {
-
-#include "glyphs/Close.xpm"
-#include "glyphs/Retry.xpm"
 
 std::string Hex(std::uint32_t rgb)
 {
@@ -39,4 +37,4 @@ std::string DataUrl(const XpmImage &image)
 
 } // namespace
 
-std::string GlyphUrl(TBitBtnKind kind) { return DataUrl(ReadXpm(kind == bkClose ? CloseGlyph : RetryGlyph)); }
+std::string GlyphUrl(TBitBtnKind kind) { return DataUrl(ReadXpm(GlyphImage(kind))); }

@@ -1,0 +1,50 @@
+#include "WebPeer.h"
+
+#include <emscripten.h>
+
+val Document() { return val::global("document"); }
+
+val ElementOf(const TControl &control) { return dynamic_cast<const WebElementPeer &>(control.Peer()).Element(); }
+
+val CreateElement(const char *tag, const char *kind, const TControl &control)
+{
+    val element = Document().call<val>("createElement", std::string(tag));
+    element.set("id", control.Name());
+    element.set("className", std::string(kind));
+    element.set("hidden", true);
+    if (const TWinControl *parent = control.Parent())
+        ElementOf(*parent).call<void>("appendChild", element);
+    return element;
+}
+
+std::string Px(int pixels) { return std::to_string(pixels) + "px"; }
+
+// One call into the page, by the element's id: a style set through embind
+// would cost some ten calls a property.
+// clang-format off
+EM_JS(void, SetStyleById, (const char *id, const char *property, const char *value), {
+    document.getElementById(UTF8ToString(id)).style[UTF8ToString(property)] = UTF8ToString(value);
+});
+
+EM_JS(void, PlaceById, (const char *id, int left, int top, int width, int height), {
+    const style = document.getElementById(UTF8ToString(id)).style;
+    style.left = left + 'px';
+    style.top = top + 'px';
+    if (width >= 0) {
+        style.width = width + 'px';
+        style.height = height + 'px';
+    }
+});
+// clang-format on
+
+void SetStyle(const std::string &id, const char *property, const std::string &value)
+{
+    SetStyleById(id.c_str(), property, value.c_str());
+}
+
+void Place(const std::string &id, const TBounds &bounds)
+{
+    PlaceById(id.c_str(), bounds.Left, bounds.Top, bounds.Width, bounds.Height);
+}
+
+void Move(const std::string &id, int left, int top) { PlaceById(id.c_str(), left, top, -1, -1); }
