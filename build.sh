@@ -17,11 +17,11 @@ PROGRAM_PACKAGES=(build-essential cmake qt6-base-dev libfontconfig-dev libglib2.
 # run what it builds and ImageMagick to read the screen, the accessibility bus with a client to
 # read the window, and for the other desktops a window manager, Qt's GTK 3 theme,
 # weston with Qt's Wayland platform, GNOME's settings schemas, and Python's X
-# client.
+# client; Valgrind counts the benchmarks' instructions.
 TEST_PACKAGES=(libgtest-dev libbenchmark-dev libx11-dev libxdamage-dev
     xvfb xauth xdotool clang libclang-rt-dev clang-tidy cppcheck devscripts
     desktop-file-utils appstream dpkg-dev g++-mingw-w64-x86-64-posix googletest nsis wine wine64 imagemagick
-    at-spi2-core python3-pyatspi dbus openbox qt6-gtk-platformtheme gsettings-desktop-schemas weston qt6-wayland python3-xlib orca speech-dispatcher speech-dispatcher-espeak-ng)
+    at-spi2-core python3-pyatspi dbus openbox qt6-gtk-platformtheme gsettings-desktop-schemas weston qt6-wayland python3-xlib orca speech-dispatcher speech-dispatcher-espeak-ng valgrind)
 # The site for browsers is built with Emscripten, drawn with the Liberation
 # fonts it serves (cut down by fonttools, as WOFF2 with brotli), and served
 # by Python's own web server.

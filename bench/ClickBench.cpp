@@ -1,7 +1,8 @@
-// The cost of the window against a bare Qt window with one button and one
-// label, on the offscreen platform: building and painting the first frame,
-// and one click through the event path with the repaint it causes.
+// The cost of the window against its floors (BareQtWindows.h) on the
+// offscreen platform: building and painting the first frame, and one click
+// through the event path with the repaint it causes.
 
+#include "BareQtWindows.h"
 #include "RatioReporter.h"
 
 #include "DigitRow.h"
@@ -10,29 +11,11 @@
 #include "TForm1.h"
 
 #include <QApplication>
-#include <QLabel>
-#include <QPushButton>
 #include <QTest>
 
 #include <cstdlib>
 
 namespace {
-
-// The floor: what any Qt program with a button that sets a label pays.
-struct BareWindow {
-    QWidget Window;
-    QPushButton Button{QStringLiteral("0"), &Window};
-    QLabel Label{QStringLiteral("0"), &Window};
-    int Clicks = 0;
-
-    BareWindow()
-    {
-        Window.resize(1328, 511);
-        Button.setGeometry(1200, 90, 30, 30);
-        Label.move(1210, 20);
-        QObject::connect(&Button, &QPushButton::clicked, &Label, [this] { Label.setText(QString::number(++Clicks)); });
-    }
-};
 
 void Paint(QWidget &window)
 {
@@ -48,14 +31,17 @@ void ShowExposed(QWidget &window)
         std::abort();
 }
 
-void FirstFrame_Floor(benchmark::State &state)
+template <class Floor>
+void FirstFrame(benchmark::State &state)
 {
     for (auto _ : state) {
-        BareWindow bare;
-        Paint(bare.Window);
+        Floor floor;
+        Paint(floor.Window);
     }
 }
-BENCHMARK(FirstFrame_Floor)->Name("FirstFrame/Floor")->Unit(benchmark::kMicrosecond);
+BENCHMARK(FirstFrame<BareWindow>)->Name("FirstFrame/Floor")->Unit(benchmark::kMicrosecond);
+BENCHMARK(FirstFrame<FacesWindow>)->Name("FirstFrame/FloorFaces")->Unit(benchmark::kMicrosecond);
+BENCHMARK(FirstFrame<NineWidgetWindow>)->Name("FirstFrame/FloorNineWidgets")->Unit(benchmark::kMicrosecond);
 
 void FirstFrame_Form1(benchmark::State &state)
 {
@@ -74,14 +60,17 @@ BENCHMARK(FirstFrame_Form1)->Name("FirstFrame/Form1")->Unit(benchmark::kMicrosec
     QApplication::sendPostedEvents();
 }
 
-void Click_Floor(benchmark::State &state)
+template <class Floor>
+void Click(benchmark::State &state)
 {
-    BareWindow bare;
-    ShowExposed(bare.Window);
+    Floor floor;
+    ShowExposed(floor.Window);
     for (auto _ : state)
-        ClickAndRepaint(&bare.Button);
+        ClickAndRepaint(floor.Button);
 }
-BENCHMARK(Click_Floor)->Name("Click/Floor")->Unit(benchmark::kMicrosecond);
+BENCHMARK(Click<BareWindow>)->Name("Click/Floor")->Unit(benchmark::kMicrosecond);
+BENCHMARK(Click<FacesWindow>)->Name("Click/FloorFaces")->Unit(benchmark::kMicrosecond);
+BENCHMARK(Click<NineWidgetWindow>)->Name("Click/FloorNineWidgets")->Unit(benchmark::kMicrosecond);
 
 void Click_Form1(benchmark::State &state)
 {

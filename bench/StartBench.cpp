@@ -1,12 +1,12 @@
 // Whole-process start on an X server: from spawning a program to the first
 // pixels its window receives (the DAMAGE extension reports them), and its
-// memory once settled. Each program and its floor run alternately, A B A B
-// ..., and with a second pair A B C D A B C D ..., so that the machine's drift
-// falls on all alike. A Windows program (PROGRAM.exe) starts through Wine's
-// loader in the prefix that WINEPREFIX names; its Wine process is the one
-// spawned, whose memory is measured.
+// memory once settled. Each program and its floors run alternately, A B C A
+// B C ..., and with a second group A B C D E A B C D E ..., so that the
+// machine's drift falls on all alike. A Windows program (PROGRAM.exe) starts
+// through Wine's loader in the prefix that WINEPREFIX names; its Wine process
+// is the one spawned, whose memory is measured.
 //
-//   StartBench RUNS PROGRAM FLOOR_PROGRAM [PROGRAM FLOOR_PROGRAM]
+//   StartBench RUNS PROGRAM FLOOR [FLOOR ...] [-- PROGRAM FLOOR [FLOOR ...]]
 
 #include "Smaps.h"
 
@@ -17,6 +17,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <set>
 #include <signal.h>
 #include <spawn.h>
@@ -123,26 +124,52 @@ std::vector<double> Values(const std::vector<Sample> &samples, Field field)
 }
 
 // The ratio is the median of each run's ratio to the floor run beside it,
-// which cancels the machine's drift better than a ratio of two medians.
+// which cancels the machine's drift better than a ratio of two medians; its
+// spread is the middle half of those ratios.
+struct Ratio {
+    double Median;
+    double LowerQuartile;
+    double UpperQuartile;
+};
+
 template <class Field>
-double MedianRatio(const std::vector<Sample> &program, const std::vector<Sample> &floor, Field field)
+Ratio RunRatios(const std::vector<Sample> &program, const std::vector<Sample> &floor, Field field)
 {
     std::vector<double> ratios;
     for (std::size_t run = 0; run < program.size(); ++run)
         ratios.push_back(static_cast<double>(program[run].*field) / static_cast<double>(floor[run].*field));
-    return Median(ratios);
+    std::sort(ratios.begin(), ratios.end());
+    return {ratios[ratios.size() / 2], ratios[ratios.size() / 4], ratios[ratios.size() * 3 / 4]};
 }
+
+// A program and the floors it is measured against.
+struct Group {
+    std::vector<const char *> Programs; // the program, then its floors
+};
+
+std::vector<Group> Groups(int argc, char *argv[])
+{
+    std::vector<Group> groups(1);
+    for (int arg = 2; arg < argc; ++arg)
+        if (std::string_view(argv[arg]) == "--")
+            groups.emplace_back();
+        else
+            groups.back().Programs.push_back(argv[arg]);
+    return groups;
+}
+
+std::string FloorName(const char *program) { return std::filesystem::path(program).stem().string(); }
 
 } // namespace
 
 int main(int argc, char *argv[])
 {
-    if (argc != 4 && argc != 6) {
-        std::fprintf(stderr, "usage: %s RUNS PROGRAM FLOOR_PROGRAM [PROGRAM FLOOR_PROGRAM]\n", argv[0]);
+    const std::vector<Group> groups = Groups(argc, argv);
+    if (argc < 4 || std::ranges::any_of(groups, [](const Group &group) { return group.Programs.size() < 2; })) {
+        std::fprintf(stderr, "usage: %s RUNS PROGRAM FLOOR [FLOOR ...] [-- PROGRAM FLOOR [FLOOR ...]]\n", argv[0]);
         return 2;
     }
     const int runs = std::atoi(argv[1]);
-    const std::vector<const char *> programs(argv + 2, argv + argc);
     Display *display = XOpenDisplay(nullptr);
     int damageEventBase = 0;
     int damageErrorBase = 0;
@@ -155,26 +182,35 @@ int main(int argc, char *argv[])
 
     // The first start of each fills the disk cache and, under Wine, starts
     // the prefix's services: it is not counted.
-    for (const char *program : programs)
-        StartOnce(display, damageEventBase, program);
-    std::vector<std::vector<Sample>> samples(programs.size());
+    for (const Group &group : groups)
+        for (const char *program : group.Programs)
+            StartOnce(display, damageEventBase, program);
+    std::vector<std::vector<std::vector<Sample>>> samples;
+    for (const Group &group : groups)
+        samples.emplace_back(group.Programs.size());
     for (int run = 0; run < runs; ++run)
-        for (std::size_t program = 0; program < programs.size(); ++program)
-            samples[program].push_back(StartOnce(display, damageEventBase, programs[program]));
+        for (std::size_t group = 0; group < groups.size(); ++group)
+            for (std::size_t program = 0; program < groups[group].Programs.size(); ++program)
+                samples[group][program].push_back(StartOnce(display, damageEventBase, groups[group].Programs[program]));
 
-    std::printf("\n%-32s %12s %12s %8s   (median of %d alternating runs)\n", "start", "program", "floor", "ratio",
-                runs);
-    for (std::size_t pair = 0; pair < programs.size(); pair += 2) {
-        const std::vector<Sample> &program = samples[pair];
-        const std::vector<Sample> &floor = samples[pair + 1];
-        const std::string where = IsWindowsProgram(programs[pair]) ? " under Wine" : "";
-        const auto row = [&](const char *measure, const char *unit, auto field) {
-            const std::string name = measure + where + " (" + unit + ")";
-            std::printf("%-32s %12.1f %12.1f %8.2f\n", name.c_str(), Median(Values(program, field)),
-                        Median(Values(floor, field)), MedianRatio(program, floor, field));
-        };
-        row("first paint", "ms", &Sample::FirstPaintMs);
-        row("settled Rss", "kB", &Sample::RssKb);
-        row("settled Pss_Anon", "kB", &Sample::PssAnonKb);
+    std::printf("\n%-32s %12s %12s %8s %13s   %s   (medians of %d alternating runs)\n", "start", "program", "floor",
+                "ratio", "middle half", "floor program", runs);
+    for (std::size_t group = 0; group < groups.size(); ++group) {
+        const std::vector<Sample> &program = samples[group].front();
+        const std::string where = IsWindowsProgram(groups[group].Programs.front()) ? " under Wine" : "";
+        for (std::size_t floorIndex = 1; floorIndex < samples[group].size(); ++floorIndex) {
+            const std::vector<Sample> &floor = samples[group][floorIndex];
+            const std::string floorName = FloorName(groups[group].Programs[floorIndex]);
+            const auto row = [&](const char *measure, const char *unit, auto field) {
+                const std::string name = measure + where + " (" + unit + ")";
+                const Ratio ratio = RunRatios(program, floor, field);
+                std::printf("%-32s %12.1f %12.1f %8.2f   %4.2f – %4.2f   %s\n", name.c_str(),
+                            Median(Values(program, field)), Median(Values(floor, field)), ratio.Median,
+                            ratio.LowerQuartile, ratio.UpperQuartile, floorName.c_str());
+            };
+            row("first paint", "ms", &Sample::FirstPaintMs);
+            row("settled Rss", "kB", &Sample::RssKb);
+            row("settled Pss_Anon", "kB", &Sample::PssAnonKb);
+        }
     }
 }

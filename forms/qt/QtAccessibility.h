@@ -1,16 +1,20 @@
 #pragma once
 
 // What assistive technology sees of the front-end's own widgets where Qt's
-// view falls short: forms, edit fields and status bars, each made in the
-// file of its widget.
+// view falls short: forms, static texts, edit fields, status bars, and the
+// labels and shapes that have no widget, each made in the file of its control.
 
 #include <QAccessible>
 
 class QWidget;
 
 QAccessibleInterface *FormAccessible(const QString &className, QObject *object);
+QAccessibleInterface *StaticTextAccessible(const QString &className, QObject *object);
 QAccessibleInterface *EditAccessible(const QString &className, QObject *object);
 QAccessibleInterface *StatusBarAccessible(const QString &className, QObject *object);
+// Labels and shapes, which have no widgets, and the widgets that hold them.
+QAccessibleInterface *GraphicControlAccessible(const QString &className, QObject *object);
+QAccessibleInterface *GraphicHostAccessible(const QString &className, QObject *object);
 
 // What a text interface answers of a plain text: its characters from
 // startOffset to endOffset (-1: its end), and one run without attributes

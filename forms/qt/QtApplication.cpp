@@ -51,7 +51,8 @@ void TApplication::Initialize()
     QApplication::setPalette(DesignPalette());
     QApplication::setFont(DesignFont(TFont{}));
     QApplication::setWindowIcon(QPixmap(ProgramIcon));
-    for (QAccessible::InterfaceFactory factory : {FormAccessible, EditAccessible, StatusBarAccessible})
+    for (QAccessible::InterfaceFactory factory : {FormAccessible, StaticTextAccessible, EditAccessible,
+                                                  StatusBarAccessible, GraphicControlAccessible, GraphicHostAccessible})
         QAccessible::installFactory(factory);
     Platform->FontConfiguration.Wait();
 }

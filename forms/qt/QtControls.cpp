@@ -1,20 +1,25 @@
 #include "QtAccessibility.h"
 #include "QtColours.h"
+#include "QtGraphicControls.h"
 #include "QtPeer.h"
 
 #include <QAccessibleWidget>
+#include <QApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
+#include <QPixmapCache>
+#include <QProxyStyle>
+#include <QStyleOptionGroupBox>
 #include <QtMath>
 
 namespace {
 
-// Labels and static texts size themselves to a single line of their caption,
-// measured without a line layout, which would double the shaping of every
-// caption. Resizing, even to the same size, makes the parent recompute which
-// of its children cover it, so only a new extent resizes.
+// Static texts size themselves to a single line of their caption, measured
+// without a line layout, which would double the shaping of every caption.
+// Resizing, even to the same size, makes the parent recompute which of its
+// children cover it, so only a new extent resizes.
 class AutoSizeLabel final : public QLabel {
 public:
     using QLabel::QLabel;
@@ -27,39 +32,123 @@ public:
         if (extent != size())
             resize(extent);
     }
+
+    // The control this text names where that has no widget to be its buddy.
+    QPointer<GraphicControl> NamedGraphic;
 };
 
-template <class Base>
-class QtLabelPeer : public QtPeer<AutoSizeLabel, Base> {
+class QtStaticTextPeer final : public QtPeer<AutoSizeLabel, StaticTextPeer> {
 public:
-    explicit QtLabelPeer(const TControl &control)
-        : QtPeer<AutoSizeLabel, Base>(new AutoSizeLabel(ChildParentOf(*control.Parent())), control)
+    explicit QtStaticTextPeer(const TStaticText &text) : QtPeer(new AutoSizeLabel(ChildParentOf(*text.Parent())), text)
     {
     }
 
-    std::string Text() const override { return ToUtf8(this->View().text()); }
-    void SetText(std::string_view text) override { this->View().SetCaption(FromUtf8(text)); }
+    std::string Text() const override { return ToUtf8(View().text()); }
+    void SetText(std::string_view text) override { View().SetCaption(FromUtf8(text)); }
     void SetFont(const TFont &font) override
     {
-        QtPeer<AutoSizeLabel, Base>::SetFont(font);
-        this->View().SetCaption(this->View().text());
+        QtPeer::SetFont(font);
+        View().SetCaption(View().text());
+    }
+    void SetFocusControl(ControlPeer &control) override
+    {
+        if (auto *graphic = dynamic_cast<QtGraphicControlPeer *>(&control)) {
+            View().NamedGraphic = graphic->Graphic();
+            graphic->Graphic()->AddNamingText(View());
+        } else {
+            View().setBuddy(dynamic_cast<QtWidgetPeer &>(control).Widget());
+        }
     }
 };
 
-class QtStaticTextPeer final : public QtLabelPeer<StaticTextPeer> {
+// A static text as Qt shows a label, which names the widget it is the buddy
+// of; here it names a graphic control as well.
+class CaptionAccessible final : public QAccessibleWidget {
 public:
-    using QtLabelPeer::QtLabelPeer;
+    explicit CaptionAccessible(AutoSizeLabel *text) : QAccessibleWidget(text, QAccessible::StaticText) {}
 
-    void SetFocusControl(ControlPeer &control) override
+    QString text(QAccessible::Text kind) const override
     {
-        View().setBuddy(dynamic_cast<QtWidgetPeer &>(control).Widget());
+        if (kind == QAccessible::Name && widget()->accessibleName().isEmpty() && !Label().text().isEmpty())
+            return Label().buddy() || Label().NamedGraphic ? QString(Label().text()).remove(u'&') : Label().text();
+        return QAccessibleWidget::text(kind);
+    }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.readOnly = true;
+        return state;
+    }
+
+    QList<QPair<QAccessibleInterface *, QAccessible::Relation>> relations(QAccessible::Relation match) const override
+    {
+        auto relations = QAccessibleWidget::relations(match);
+        if (match & QAccessible::Labelled)
+            for (QObject *named :
+                 {static_cast<QObject *>(Label().buddy()), static_cast<QObject *>(Label().NamedGraphic)})
+                if (QAccessibleInterface *labelled = QAccessible::queryAccessibleInterface(named))
+                    relations.push_back({labelled, QAccessible::Labelled});
+        return relations;
+    }
+
+private:
+    AutoSizeLabel &Label() const { return *static_cast<AutoSizeLabel *>(widget()); }
+};
+
+// The style's sunken frame and base of an edit field, drawn once for each
+// size, state, palette and scale and then copied: a new text costs the
+// field its glyphs, not its frame's lines again.
+class EditFrameStyle final : public QProxyStyle {
+public:
+    // A style of the application's kind, since a proxy's own is the desktop's.
+    EditFrameStyle() : QProxyStyle(QApplication::style()->name()) {}
+
+    void drawPrimitive(PrimitiveElement element, const QStyleOption *option, QPainter *painter,
+                       const QWidget *widget) const override
+    {
+        const auto *frame = qstyleoption_cast<const QStyleOptionFrame *>(option);
+        if (element != PE_PanelLineEdit || !frame) {
+            QProxyStyle::drawPrimitive(element, option, painter, widget);
+            return;
+        }
+        const qreal scale = painter->device()->devicePixelRatio();
+        const QString key = QStringLiteral("EditFrame/%1x%2/%3/%4/%5/%6")
+                                .arg(option->rect.width())
+                                .arg(option->rect.height())
+                                .arg(int(option->state))
+                                .arg(option->palette.cacheKey())
+                                .arg(frame->lineWidth)
+                                .arg(scale);
+        QPixmap panel;
+        if (!QPixmapCache::find(key, &panel)) {
+            panel = QPixmap((QSizeF(option->rect.size()) * scale).toSize());
+            panel.setDevicePixelRatio(scale);
+            panel.fill(Qt::transparent);
+            QStyleOptionFrame placed = *frame;
+            placed.rect.moveTopLeft(QPoint());
+            QPainter panelPainter(&panel);
+            QProxyStyle::drawPrimitive(element, &placed, &panelPainter, widget);
+            panelPainter.end();
+            QPixmapCache::insert(key, panel);
+        }
+        painter->drawPixmap(option->rect.topLeft(), panel);
     }
 };
 
 // An edit field paints all of its rectangle: frame and base.
 class EditWidget final : public QLineEdit {
 public:
-    explicit EditWidget(QWidget *parent) : QLineEdit(parent) { setAttribute(Qt::WA_OpaquePaintEvent); }
+    explicit EditWidget(QWidget *parent) : QLineEdit(parent)
+    {
+        setAttribute(Qt::WA_OpaquePaintEvent);
+        static QPointer<EditFrameStyle> frames;
+        if (!frames) {
+            frames = new EditFrameStyle;
+            frames->setParent(QCoreApplication::instance());
+        }
+        setStyle(frames);
+    }
 
     // Where a character of the text is, in the widget: as far from the caret,
     // on whose place the caret's rect is centred, as the text between them is wide.
@@ -177,43 +266,55 @@ public:
     } // whatever a user types
 };
 
-class ShapeWidget final : public QWidget {
+// Inside its frame, below its title.
+class GroupBoxWidget final : public GraphicHost<QGroupBox> {
 public:
-    ShapeWidget(QWidget *parent, const TShape &shape) : QWidget(parent), Shape(shape)
+    using GraphicHost::GraphicHost;
+
+protected:
+    QRect Inside() const override
     {
-        setAttribute(Qt::WA_OpaquePaintEvent);
+        QStyleOptionGroupBox option;
+        initStyleOption(&option);
+        const QRect frame = style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxFrame, this);
+        const QRect title = style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, this);
+        const int line = style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, this);
+        QRect inside = frame.adjusted(line, line, -line, -line);
+        inside.setTop(std::max(inside.top(), title.bottom() + 1));
+        return inside;
+    }
+};
+
+class PanelWidget final : public GraphicHost<QFrame> {
+public:
+    explicit PanelWidget(QWidget *parent) : GraphicHost(parent)
+    {
+        setFrameStyle(QFrame::Panel | QFrame::Raised);
+        setLineWidth(1);
     }
 
 protected:
-    void paintEvent(QPaintEvent *) override
-    {
-        QPainter painter(this);
-        painter.setPen(QtColour(clWindowText));
-        painter.setBrush(QtColour(Shape.BrushColor()));
-        painter.drawRect(rect().adjusted(0, 0, -1, -1));
-    }
-
-private:
-    const TShape &Shape;
+    QRect Inside() const override { return contentsRect(); }
 };
 
-class QtGroupBoxPeer final : public QtWinPeer<QGroupBox> {
+class QtGroupBoxPeer final : public QtWinPeer<GroupBoxWidget> {
 public:
-    explicit QtGroupBoxPeer(const TGroupBox &group) : QtWinPeer(new QGroupBox(ChildParentOf(*group.Parent())), group) {}
+    explicit QtGroupBoxPeer(const TGroupBox &group)
+        : QtWinPeer(new GroupBoxWidget(ChildParentOf(*group.Parent())), group)
+    {
+    }
 
     std::string Text() const override { return ToUtf8(View().title()); }
     void SetText(std::string_view text) override { View().setTitle(FromUtf8(text)); }
 };
 
-QFrame *RaisedPanel(QWidget *parent)
-{
-    auto *panel = new QFrame(parent);
-    panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
-    panel->setLineWidth(1);
-    return panel;
-}
-
 } // namespace
+
+QAccessibleInterface *StaticTextAccessible(const QString &, QObject *object)
+{
+    auto *text = dynamic_cast<AutoSizeLabel *>(object);
+    return text ? new CaptionAccessible(text) : nullptr;
+}
 
 QAccessibleInterface *EditAccessible(const QString &, QObject *object)
 {
@@ -242,19 +343,11 @@ void ApplyFont(QWidget &widget, const TFont &font, FontFallback fallback)
 
 std::unique_ptr<WinControlPeer> CreatePeer(TPanel &panel)
 {
-    return std::make_unique<QtWinPeer<QFrame>>(RaisedPanel(ChildParentOf(*panel.Parent())), panel);
+    return std::make_unique<QtWinPeer<PanelWidget>>(new PanelWidget(ChildParentOf(*panel.Parent())), panel);
 }
 
 std::unique_ptr<WinControlPeer> CreatePeer(TGroupBox &group) { return std::make_unique<QtGroupBoxPeer>(group); }
 
-std::unique_ptr<ControlPeer> CreatePeer(TLabel &label) { return std::make_unique<QtLabelPeer<ControlPeer>>(label); }
-
 std::unique_ptr<StaticTextPeer> CreatePeer(TStaticText &text) { return std::make_unique<QtStaticTextPeer>(text); }
 
 std::unique_ptr<WinControlPeer> CreatePeer(TEdit &edit) { return std::make_unique<QtEditPeer>(edit); }
-
-std::unique_ptr<ControlPeer> CreatePeer(TShape &shape)
-{
-    return std::make_unique<QtPeer<ShapeWidget, ControlPeer>>(new ShapeWidget(ChildParentOf(*shape.Parent()), shape),
-                                                              shape);
-}

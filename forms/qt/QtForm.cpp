@@ -1,5 +1,6 @@
 #include "QtAccessibility.h"
 #include "QtColours.h"
+#include "QtGraphicControls.h"
 #include "QtPeer.h"
 #include "ScreenFit.h"
 
@@ -20,7 +21,7 @@ public:
         setPalette(DesignPalette());
         Scroller->setFrameShape(QFrame::NoFrame);
         Scroller->setFocusPolicy(Qt::NoFocus);
-        Scroller->setWidget(new QWidget);
+        Scroller->setWidget(new GraphicHost<QWidget>);
     }
 
     QWidget *Client() const { return Scroller->widget(); }

@@ -1,16 +1,18 @@
 #pragma once
 
-// The Qt front-end's peers: each control is one Qt widget, which the peer
-// owns. Children are freed before their parents, so a peer deletes its
-// widget itself.
+// The Qt front-end's peers: each windowed control is one Qt widget, which
+// the peer owns; a label or a shape is painted by its parent's widget
+// (QtGraphicControls.h). Children are freed before their parents, so a peer
+// deletes its widget itself.
 //
 // Qt gives: scrolling (a scroll area), the screen's scale (device pixels
 // under the layout's), the focus chain, the accessibles on AT-SPI, from 6.8
-// announcements, and the widgets of every control. The front-end builds:
-// the classic Windows look (style, palette, stand-in fonts), captions that
-// size themselves, the status panels' places, the accessibles of forms,
-// edit fields and status bars where Qt's fall short, and announcements
-// before 6.8.
+// announcements, and the widgets of the windowed controls. The front-end
+// builds: the classic Windows look (style, palette, stand-in fonts, edit
+// frames drawn once), captions that size themselves, labels and shapes
+// without widgets, the status panels' places, the accessibles of forms,
+// static texts, edit fields, status bars, labels and shapes where Qt's fall
+// short or are missing, and announcements before 6.8.
 
 #include "Peers.h"
 #include "QtAccessibility.h"
@@ -30,8 +32,26 @@ protected:
     ~QtWidgetPeer() = default;
 };
 
-// The widget that shows a control.
+class GraphicControl;
+
+// What the Qt front-end (and a Qt test) knows of a label's or a shape's peer:
+// its parent's widget paints it (QtGraphicControls.h).
+class QtGraphicControlPeer {
+public:
+    virtual GraphicControl *Graphic() const = 0;
+
+protected:
+    ~QtGraphicControlPeer() = default;
+};
+
+// The widget that shows a windowed control.
 QWidget *WidgetOf(const TControl &control);
+
+// Any control's place in its parent's widget, a point of it on the screen,
+// and what assistive technology reads of it.
+QRect GeometryOf(const TControl &control);
+QPoint MapToGlobal(const TControl &control, const QPoint &inside);
+QAccessibleInterface *AccessibleOf(const TControl &control);
 
 // The Qt parent for a new control of this parent.
 QWidget *ChildParentOf(const TWinControl &parent);

@@ -5,6 +5,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QLabel>
+#include <QPaintEvent>
 #include <QScrollArea>
 #include <QScrollBar>
 
@@ -14,10 +15,7 @@ namespace {
 
 const QString Zero = QStringLiteral("0");
 
-QAccessibleInterface *Accessible(const TControl *control)
-{
-    return QAccessible::queryAccessibleInterface(WidgetOf(*control));
-}
+QAccessibleInterface *Accessible(const TControl *control) { return AccessibleOf(*control); }
 
 QString AccessibleName(const TControl *control)
 {
@@ -35,6 +33,22 @@ void ExpectDigitsShownAsIndicated()
         QCOMPARE(AccessibleName(DigitButtons[p]), QStringLiteral("Stelle %1, Ziffer %2").arg(p).arg(digit));
     }
 }
+
+// What a widget repaints.
+class PaintRecorder final : public QObject {
+public:
+    explicit PaintRecorder(QWidget *widget) { widget->installEventFilter(this); }
+
+    QRegion Painted;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint)
+            Painted += static_cast<QPaintEvent *>(event)->region();
+        return false;
+    }
+};
 
 } // namespace
 
@@ -90,8 +104,8 @@ private Q_SLOTS:
     void digitRowIsPlacedByPosition()
     {
         for (int p = 0; p < PositionCount; ++p) {
-            QCOMPARE(WidgetFor(DigitLabels[p])->pos(), QPoint(1210 - 40 * p, 20));
-            QCOMPARE(WidgetFor(DigitShapes[p])->geometry(), QRect(1200 - 40 * p, 60, 30, 15));
+            QCOMPARE(Geometry(DigitLabels[p]).topLeft(), QPoint(1210 - 40 * p, 20));
+            QCOMPARE(Geometry(DigitShapes[p]), QRect(1200 - 40 * p, 60, 30, 15));
             QCOMPARE(WidgetFor(DigitButtons[p])->geometry(), QRect(1200 - 40 * p, 90, 30, 30));
             QCOMPARE(WidgetFor(BaseTexts[p])->pos(), QPoint(1193 - 40 * p, 125));
             QCOMPARE(Text(DigitButtons[p]), QString::number(DigitButtons[p]->Tag));
@@ -149,14 +163,29 @@ private Q_SLOTS:
         for (int p = 0; p < PositionCount; ++p)
             ClickDigits({p, p});
         for (TLabel *control : {Form1->CurrentLabel, Form1->TotalLabel}) {
-            QWidget *label = WidgetFor(control);
-            QCOMPARE(label->size(), label->sizeHint());
-            QVERIFY(label->geometry().right() < WidgetFor(Form1->GroupBox1)->width());
+            QCOMPARE(Geometry(control).size(), LabelSizeHint(control));
+            QVERIFY(Geometry(control).right() < WidgetFor(Form1->GroupBox1)->width());
         }
-        QCOMPARE(WidgetFor(Form1->TotalLabel)->pos(), QPoint(224, 200));
+        QCOMPARE(Geometry(Form1->TotalLabel).topLeft(), QPoint(224, 200));
         ClickReset();
         for (TLabel *control : {Form1->CurrentLabel, Form1->TotalLabel})
-            QCOMPARE(WidgetFor(control)->size(), WidgetFor(control)->sizeHint());
+            QCOMPARE(Geometry(control).size(), LabelSizeHint(control));
+    }
+
+    // The group box paints the digit, indicator and labels a click changes,
+    // where they were and are, and nothing else: not its frame, nor another
+    // column.
+    void aDigitClickRepaintsOnlyWhatItChanges()
+    {
+        QApplication::processEvents();
+        const PaintRecorder group(WidgetFor(Form1->GroupBox1));
+        QRegion changed = QRegion(Geometry(Form1->CurrentLabel)) + Geometry(Form1->TotalLabel);
+        ClickDigits({4, 4});
+        QApplication::processEvents();
+        changed += QRegion(Geometry(Form1->CurrentLabel)) + Geometry(Form1->TotalLabel) + Geometry(DigitLabels[4]) +
+                   Geometry(DigitShapes[4]);
+        QVERIFY(!group.Painted.isEmpty());
+        QVERIFY(group.Painted.subtracted(changed).isEmpty());
     }
 
     // Courier New at -19 sets 11 pixels a character on Windows; its stand-in,

@@ -34,7 +34,7 @@ QImage ScreenPixels()
 
 QColor PixelAt(const QImage &screen, const TControl *control, QPoint inside)
 {
-    return screen.pixelColor(WidgetFor(control)->mapToGlobal(inside));
+    return screen.pixelColor(ScreenPoint(control, inside));
 }
 
 QColor Rgb(TColor colour) { return QColor(RedOf(colour), GreenOf(colour), BlueOf(colour)); }
@@ -43,8 +43,7 @@ QColor Rgb(TColor colour) { return QColor(RedOf(colour), GreenOf(colour), BlueOf
 // text or a glyph have it exactly.
 bool ShowsColour(const QImage &screen, const TControl *control, TColor colour)
 {
-    const QWidget *widget = WidgetFor(control);
-    const QRect area(widget->mapToGlobal(QPoint()), widget->size());
+    const QRect area(ScreenPoint(control, QPoint()), Geometry(control).size());
     for (int y = area.top(); y <= area.bottom(); ++y)
         for (int x = area.left(); x <= area.right(); ++x)
             if (screen.pixelColor(x, y) == Rgb(colour))
@@ -109,7 +108,7 @@ private Q_SLOTS:
         const TColor expected[PositionCount] = {clAqua, clLime};
         for (int p = 0; p < PositionCount; ++p) {
             const TColor colour = p == 29 ? clAqua : expected[p] ? expected[p] : clGray;
-            QCOMPARE(PixelAt(screen, DigitShapes[p], WidgetFor(DigitShapes[p])->rect().center()), Rgb(colour));
+            QCOMPARE(PixelAt(screen, DigitShapes[p], Centre(DigitShapes[p])), Rgb(colour));
             QCOMPARE(PixelAt(screen, DigitShapes[p], QPoint(0, 0)), QColor(Qt::black));
         }
     }
@@ -119,7 +118,7 @@ private Q_SLOTS:
     void columnsStandFortyPixelsApartWithPositionZeroRightmost()
     {
         const QImage screen = ScreenPixels();
-        const int y = WidgetFor(DigitShapes[0])->mapToGlobal(WidgetFor(DigitShapes[0])->rect().center()).y();
+        const int y = ScreenPoint(DigitShapes[0], Centre(DigitShapes[0])).y();
         const QList<QColor> fills = {Rgb(clGray), Rgb(clAqua), Rgb(clLime)};
         QList<int> starts;
         QList<QColor> colours;
@@ -154,6 +153,15 @@ private Q_SLOTS:
             const QRect inParent = label->geometry();
             QVERIFY2(label->parentWidget()->rect().contains(inParent), qPrintable(name));
         }
+        // The labels that their parents paint, as a Qt label would fit.
+        QList<const TLabel *> labels = {Form1->CurrentLabel, Form1->TotalLabel};
+        labels.append(QList<const TLabel *>(DigitLabels.begin(), DigitLabels.end()));
+        for (const TLabel *label : labels) {
+            const QString name = QString::fromStdString(label->Name()) + " \"" + Text(label) + "\"";
+            QVERIFY2(Geometry(label).width() >= LabelSizeHint(label).width(), qPrintable(name));
+            QVERIFY2(Geometry(label).height() >= LabelSizeHint(label).height(), qPrintable(name));
+            QVERIFY2(WidgetFor(label->Parent())->rect().contains(Geometry(label)), qPrintable(name));
+        }
         for (QPushButton *button : Window()->findChildren<QPushButton *>()) {
             const int needed = button->fontMetrics().horizontalAdvance(button->text().remove('&')) +
                                (button->icon().isNull() ? 0 : button->iconSize().width() + 4);
@@ -176,7 +184,7 @@ private Q_SLOTS:
         QTRY_COMPARE(Text(Form1->ValueEdit), QStringLiteral("0"));
         const QImage screen = ScreenPixels();
         for (int p = 0; p < PositionCount; ++p)
-            QCOMPARE(PixelAt(screen, DigitShapes[p], WidgetFor(DigitShapes[p])->rect().center()), Rgb(clGray));
+            QCOMPARE(PixelAt(screen, DigitShapes[p], Centre(DigitShapes[p])), Rgb(clGray));
     }
 
     void closeButtonEndsTheWindow()

@@ -1,6 +1,6 @@
 #pragma once
 
-// What the window tests share: the Qt widgets that show the form's controls,
+// What the window tests share: the Qt widgets and places of the form's controls,
 // clicking positions, and reading a position's digit from its indicator,
 // where the window keeps it.
 
@@ -9,6 +9,7 @@
 #include "TForm1.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QTest>
 
 #include <cstdint>
@@ -23,6 +24,20 @@ Widget *WidgetFor(const TControl *control)
 inline QWidget *Window() { return WidgetOf(*Form1); }
 
 inline QString Text(const TControl *control) { return QString::fromStdString(control->Caption()); }
+
+// Where a control stands in its parent's widget (labels and shapes have no
+// widget of their own), and a point of it on the screen.
+inline QRect Geometry(const TControl *control) { return GeometryOf(*control); }
+inline QPoint ScreenPoint(const TControl *control, QPoint inside) { return MapToGlobal(*control, inside); }
+inline QPoint Centre(const TControl *control) { return QRect(QPoint(), Geometry(control).size()).center(); }
+
+// What a Qt label of the control's text in its font would ask for.
+inline QSize LabelSizeHint(const TControl *control)
+{
+    QLabel label(Text(control));
+    label.setFont(DesignFont(control->Font()));
+    return label.sizeHint();
+}
 
 inline QString PanelText(int index) { return QString::fromStdString(Form1->StatusBar1->PanelText(index)); }
 
