@@ -52,7 +52,7 @@ public:
     }
     void SetFocusControl(ControlPeer &control) override
     {
-        if (auto *graphic = dynamic_cast<QtGraphicControlPeer *>(&control)) {
+        if (const auto *graphic = dynamic_cast<const QtGraphicControlPeer *>(&control)) {
             View().NamedGraphic = graphic->Graphic();
             graphic->Graphic()->AddNamingText(View());
         } else {

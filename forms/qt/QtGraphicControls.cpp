@@ -79,7 +79,7 @@ void GraphicControl::Tell(QAccessible::Event change)
 void PaintGraphicControls(QWidget &host, const QRegion &region)
 {
     std::optional<QPainter> painter;
-    for (QObject *child : host.children()) {
+    for (const QObject *child : host.children()) {
         const auto *control = dynamic_cast<const GraphicControl *>(child);
         if (!control || !control->IsVisible() || !region.intersects(control->Geometry()))
             continue;
@@ -375,7 +375,7 @@ QAccessibleInterface *AccessibleOf(const TControl &control)
 
 std::unique_ptr<ControlPeer> CreatePeer(TLabel &label) { return std::make_unique<QtLabelPeer>(label); }
 
-// cppcheck-suppress constParameter ; the seam's signature
+// cppcheck-suppress [constParameter, constParameterReference] ; the seam's signature
 std::unique_ptr<ControlPeer> CreatePeer(TShape &shape)
 {
     return std::make_unique<QtGraphicPeer<GraphicShape>>(new GraphicShape(*ChildParentOf(*shape.Parent()), shape));

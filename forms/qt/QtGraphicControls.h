@@ -40,7 +40,7 @@ public:
     // What assistive technology calls it: its accessible name, as Qt names
     // a widget without one: by its group box's title.
     virtual QString Name() const;
-    QString Description() const { return AccessibleDescription; }
+    const QString &Description() const { return AccessibleDescription; }
     void SetAccessibleName(const QString &name);
     void SetAccessibleDescription(const QString &description);
 
