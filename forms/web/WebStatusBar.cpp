@@ -33,8 +33,6 @@ public:
     {
         Node.call<void>("setAttribute", std::string("role"), std::string("status"));
         Node.call<void>("setAttribute", std::string("aria-live"), std::string("off"));
-        Texts.set("className", std::string("StatusTexts"));
-        Node.call<void>("append", Texts);
     }
 
     // The bar keeps the status-bar face, not the form's.
@@ -51,8 +49,7 @@ public:
             element.set("id", PanelId(Panels.size()));
             element.set("className", std::string("StatusPanel"));
             element.set("textContent", std::string(panel.Text));
-            element.call<void>("setAttribute", std::string("role"), std::string("none"));
-            Texts.call<void>("append", element);
+            Node.call<void>("append", element);
             Panels.push_back(element);
             Widths.push_back(panel.Width);
         }
@@ -79,9 +76,6 @@ private:
             Place(PanelId(index), bounds[index]);
     }
 
-    // The panels' texts, one text to a screen reader: Orca reads a status
-    // bar's own text or its one child's, and reads no text in sections.
-    val Texts = Document().call<val>("createElement", std::string("div"));
     std::vector<val> Panels;
     std::vector<int> Widths;
 };

@@ -25,15 +25,14 @@ ORCA = int(importlib.import_module('orca.orca_platform').version.split('.')[0])
 # What the user does, the keys, what Orca must say in the step's utterances
 # (joined by " | "), and what it must not: a number with its last digit lost.
 # Where-am-I on the digit button clicked last tells the total. Orca 48 says
-# no description on where-am-I in a page's browse mode (it puts its caret on
+# no description on where-am-I in a page's browse mode: it puts its caret on
 # the object first, which makes the object its own prior context, and it
-# omits the description of the prior object): there the user hears the total
-# through the status bar, which Orca 48 finds in both browsers and Orca 43 in
-# Firefox's tree only. The status bar comes last: Orca 48 leaves its
-# browse-mode caret there, and Tab goes on from it.
+# omits the description of the prior object. Orca 43 finds the status bar in
+# Firefox's tree only; Orca 48 finds it there but reads no text in sections,
+# and the bar's own text is only its panels' embedded objects.
 WHERE_AM_I = r'Stelle 7, Ziffer 2.*Gesamtwert 4374' if ORCA < 48 else r'(^|\| )Stelle 7, Ziffer 2 button\b'
 STATUS_BAR = ("Orca's status-bar command (Insert+KP_Enter twice)", ['Insert+KP_Enter', 'Insert+KP_Enter'],
-              r'Aktuelle Trinärwert Position.*\b3\b.*\b27\b.*\b27\b', None)
+              r'Aktuelle Trinärwert Position.*\b7\b.*\b4374\b.*\b4374\b', None)
 STEPS = [
     ('the page opens, the focus in the place-value field holding 0', [],
      FIELD['place value'] + r'.*(^|\W)0\b', None),
@@ -43,6 +42,7 @@ STEPS = [
     ('Space on it', ['space'], r'(^|\| )Stelle 7, Ziffer 1\b', None),
     ('Enter on it', ['Return'], r'(^|\| )Stelle 7, Ziffer 2\b', None),
     ("Orca's where-am-I (KP_Enter) on it", ['KP_Enter'], WHERE_AM_I, None),
+    STATUS_BAR,
     ('Shift+Tab back to the total field holding 4374', ['shift+Tab'] * 8, FIELD['total'] + r'.*\b4374\b', r'\b437\b'),
     ('Shift+Tab to the place-value field holding 4374', ['shift+Tab'], FIELD['place value'] + r'.*\b4374\b',
      r'\b437\b'),
@@ -50,7 +50,6 @@ STEPS = [
     ('Alt+W resets again', ['alt+w'], r'Alle Stellen sind 0', None),
     ('Tab to the total field, now holding 0', ['Tab'], FIELD['total'] + r'.*(^|\W)0\b', None),
     ('a click on position 3', lambda: Click('Stelle 3, Ziffer 0'), r'(^|\| )Stelle 3, Ziffer 1\b', None),
-    STATUS_BAR,
 ]
 
 
@@ -109,7 +108,7 @@ def Run(browser, site, root, log):
             if not Until(Focused, 40):
                 raise NotStarted('the window did not appear')
             return Listen(speech, [step for step in STEPS
-                                   if step is not STATUS_BAR or browser == 'firefox' or ORCA >= 48])
+                                   if step is not STATUS_BAR or (browser == 'firefox' and ORCA < 48)])
 
 
 Main(lambda root, log: Run(sys.argv[1], sys.argv[2], root, log), f'orca-{sys.argv[1]}.log')
