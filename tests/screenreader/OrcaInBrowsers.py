@@ -4,6 +4,7 @@ fresh profile and its accessibility on, the site served on 127.0.0.1. Run
 inside an X server started with -noreset and inside dbus-run-session.
 
 Usage: OrcaInBrowsers.py firefox|chromium SITE"""
+import importlib
 import json
 import os
 import pathlib
@@ -18,10 +19,18 @@ from SiteServer import SiteServer  # noqa: E402
 
 FIELD = {'place value': 'Aktueller Trinärwert dezimal konvertiert', 'total': 'Gesamtwert Trinärzahl dezimal konvertiert'}
 
+# Orca's major version: Debian 12 has Orca 43, Debian 13 Orca 48.
+ORCA = int(importlib.import_module('orca.orca_platform').version.split('.')[0])
+
 # What the user does, the keys, what Orca must say in the step's utterances
 # (joined by " | "), and what it must not: a number with its last digit lost.
-# Where-am-I on the digit button clicked last tells the total in both
-# browsers; Orca finds the status bar in Firefox's tree only.
+# Where-am-I on the digit button clicked last tells the total. Orca 48 says
+# no description on where-am-I in a page's browse mode: it puts its caret on
+# the object first, which makes the object its own prior context, and it
+# omits the description of the prior object. Orca 43 finds the status bar in
+# Firefox's tree only; Orca 48 finds it there but reads no text in sections,
+# and the bar's own text is only its panels' embedded objects.
+WHERE_AM_I = r'Stelle 7, Ziffer 2.*Gesamtwert 4374' if ORCA < 48 else r'(^|\| )Stelle 7, Ziffer 2 button\b'
 STATUS_BAR = ("Orca's status-bar command (Insert+KP_Enter twice)", ['Insert+KP_Enter', 'Insert+KP_Enter'],
               r'Aktuelle Trinärwert Position.*\b7\b.*\b4374\b.*\b4374\b', None)
 STEPS = [
@@ -32,7 +41,7 @@ STEPS = [
     ('Tab on to position 7', ['Tab'] * 7, r'(^|\| )Stelle 7, Ziffer 0\b', None),
     ('Space on it', ['space'], r'(^|\| )Stelle 7, Ziffer 1\b', None),
     ('Enter on it', ['Return'], r'(^|\| )Stelle 7, Ziffer 2\b', None),
-    ("Orca's where-am-I (KP_Enter) tells the new total", ['KP_Enter'], r'Stelle 7, Ziffer 2.*Gesamtwert 4374', None),
+    ("Orca's where-am-I (KP_Enter) on it", ['KP_Enter'], WHERE_AM_I, None),
     STATUS_BAR,
     ('Shift+Tab back to the total field holding 4374', ['shift+Tab'] * 8, FIELD['total'] + r'.*\b4374\b', r'\b437\b'),
     ('Shift+Tab to the place-value field holding 4374', ['shift+Tab'], FIELD['place value'] + r'.*\b4374\b',
@@ -98,7 +107,8 @@ def Run(browser, site, root, log):
                                        windowClass, 'windowfocus', '--sync'], stderr=log).returncode == 0
             if not Until(Focused, 40):
                 raise NotStarted('the window did not appear')
-            return Listen(speech, [step for step in STEPS if step is not STATUS_BAR or browser == 'firefox'])
+            return Listen(speech, [step for step in STEPS
+                                   if step is not STATUS_BAR or (browser == 'firefox' and ORCA < 48)])
 
 
 Main(lambda root, log: Run(sys.argv[1], sys.argv[2], root, log), f'orca-{sys.argv[1]}.log')

@@ -105,6 +105,18 @@ def FaceWidthOnScreen(screen):
     return runs.most_common(1)[0][0] if runs else 0
 
 
+def DrawnFaceWidth(screen, expected, seconds=5):
+    """The indicator's width on the X screen once the browser has drawn the
+    page: WebKitGTK maps its window and reports the page laid out some frames
+    before it paints it."""
+    deadline = time.monotonic() + seconds
+    width = FaceWidthOnScreen(screen)
+    while width != expected and time.monotonic() < deadline:
+        time.sleep(0.2)
+        width = FaceWidthOnScreen(screen)
+    return width
+
+
 def Keys(*keys):
     """Types keys on the X keyboard into the focused window."""
     subprocess.run(['xdotool', 'key', '--delay', '100', *keys], check=True)
@@ -140,7 +152,7 @@ def CheckZooms(name, evaluate, screen):
     bringing the focused control into view."""
     start = Settle(evaluate)
     Test.Verify(f'{name}: at 100 % the window is not scaled', abs(start['formWidth'] - 1305) < 0.5, str(start))
-    base = FaceWidthOnScreen(screen)
+    base = DrawnFaceWidth(screen, FaceWidth)
     Test.Verify(f'{name}: an indicator at 100 %', base == FaceWidth, f'{base} screen pixels, expected {FaceWidth}')
     for key, reached in Zooms:
         for presses in range(1, 11):
