@@ -344,8 +344,8 @@ def CheckKeyboard(page):
     ExpectWindow(page, 'Space on the reset button', {}, '0', '0', '0', '0', ('3', '27', '27'))
 
 
-def AxTree(page):
-    """The accessibility tree's nodes by the id of their element."""
+def AxNodes(page):
+    """The accessibility tree's nodes, and the id of each element by its DOM node."""
     ids = {}
 
     def Walk(node):
@@ -357,7 +357,12 @@ def AxTree(page):
             Walk(child)
 
     Walk(page.Send('DOM.getDocument', depth=-1)['root'])
-    nodes = page.Send('Accessibility.getFullAXTree')['nodes']
+    return page.Send('Accessibility.getFullAXTree')['nodes'], ids
+
+
+def AxTree(page):
+    """The accessibility tree's nodes by the id of their element."""
+    nodes, ids = AxNodes(page)
     byId = {ids[node['backendDOMNodeId']]: node for node in nodes
             if not node.get('ignored') and node.get('backendDOMNodeId') in ids}
     return byId, nodes

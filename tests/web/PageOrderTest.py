@@ -11,7 +11,7 @@ Usage: PageOrderTest.py <site folder>"""
 import sys
 import traceback
 
-from ChromiumTest import Centres, ClickAll, Focused, Open, Reset, SetViewport, TabCycle, Test
+from ChromiumTest import AxNodes, Centres, ClickAll, Focused, Open, Reset, SetViewport, TabCycle, Test
 from Cdp import Chromium
 from SiteServer import SiteServer
 
@@ -53,18 +53,7 @@ TextsInTurn = ['Trinärzahlensystem', 'Begonnen am:', '5.1.2025', 'Letzter Arbei
 
 def Tree(page):
     """The accessibility tree's nodes in reading order (depth first), each with the id of its element."""
-    ids = {}
-
-    def Walk(node):
-        attributes = node.get('attributes', [])
-        for name, value in zip(attributes[::2], attributes[1::2]):
-            if name == 'id':
-                ids[node['backendNodeId']] = value
-        for child in node.get('children', []):
-            Walk(child)
-
-    Walk(page.Send('DOM.getDocument', depth=-1)['root'])
-    nodes = page.Send('Accessibility.getFullAXTree')['nodes']
+    nodes, ids = AxNodes(page)
     by_id = {node['nodeId']: node for node in nodes}
     ordered = []
 
