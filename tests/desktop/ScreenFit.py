@@ -43,12 +43,19 @@ def Settled(connection, window):
     return frames[-1]
 
 
+# How long a start may take while the whole suite runs beside it.
+STARTING = 60
+
+
 def FrameOnScreen(program, screen, factor):
     with XServer(*screen) as connection, Started(['openbox']):
-        if not Until(lambda: WindowManagerRuns(connection)):
+        if not Until(lambda: WindowManagerRuns(connection), STARTING):
+            print('the window manager did not start')
             return None
-        with Started([program], QT_QPA_PLATFORM='xcb', QT_SCALE_FACTOR=factor):
-            window = Until(lambda: ProgramWindow(connection))
+        with Started([program], QT_QPA_PLATFORM='xcb', QT_SCALE_FACTOR=factor) as started:
+            window = Until(lambda: ProgramWindow(connection), STARTING)
+            if not window:
+                print(f'no window of the program; it {"runs" if started.poll() is None else "ended"}')
             return window and Settled(connection, window)
 
 
