@@ -13,7 +13,7 @@ import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', 'web'))
 
-from FirefoxTest import Prefs  # noqa: E402
+from FirefoxTest import Prefs, Profile  # noqa: E402
 from OrcaSession import Listen, Main, NotStarted, OrcaRunning, Started, Until  # noqa: E402
 from SiteServer import SiteServer  # noqa: E402
 
@@ -69,11 +69,7 @@ def Click(name):
 
 
 def Firefox(url, scratch):
-    profile = scratch / 'firefox'
-    profile.mkdir()
-    prefs = {**Prefs, 'accessibility.force_disabled': 0}
-    (profile / 'user.js').write_text(''.join(f'user_pref({json.dumps(name)}, {json.dumps(value)});\n'
-                                             for name, value in prefs.items()))
+    profile = Profile(scratch / 'firefox', {**Prefs, 'accessibility.force_disabled': 0})
     return (['firefox-esr', '--no-remote', '--new-instance', '-profile', str(profile), url],
             {'GNOME_ACCESSIBILITY': '1', 'MOZ_CRASHREPORTER_DISABLE': '1', 'MOZ_DISABLE_NONLOCAL_CONNECTIONS': '1'},
             'firefox')

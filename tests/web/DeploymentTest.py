@@ -352,10 +352,7 @@ def Chromium(deployment_of, first):
 
 def Firefox(deployment_of, first):
     with tempfile.TemporaryDirectory() as scratch:
-        profile = pathlib.Path(scratch) / 'profile'
-        profile.mkdir()
-        (profile / 'user.js').write_text(''.join(f'user_pref({json.dumps(name)}, {json.dumps(value)});\n'
-                                                 for name, value in FirefoxTest.Prefs.items()))
+        profile = FirefoxTest.Profile(pathlib.Path(scratch) / 'profile')
         environment = dict(os.environ, HOME=scratch, MOZ_CRASHREPORTER_DISABLE='1',
                            MOZ_DISABLE_NONLOCAL_CONNECTIONS='1')
         command = ['firefox-esr', '--headless', '--no-remote', '--remote-debugging-port=0', '-profile', str(profile)]

@@ -126,6 +126,14 @@ class Firefox:
         self.Send('browser.close')
 
 
+def Profile(folder, prefs=None):
+    """A new Firefox profile in folder with these preferences (by default the tests' own)."""
+    folder.mkdir()
+    (folder / 'user.js').write_text(''.join(f'user_pref({json.dumps(name)}, {json.dumps(value)});\n'
+                                            for name, value in (prefs or Prefs).items()))
+    return folder
+
+
 def KeepsItsTab(browser, url):
     """Alt+C in a tab that has shown nothing but the site, where the page
     could close itself, ends the program and leaves the tab and the browser:
@@ -148,10 +156,7 @@ def KeepsItsTab(browser, url):
 def main(site):
     EndBy(100)
     with tempfile.TemporaryDirectory() as scratch, SiteServer(site) as server:
-        profile = pathlib.Path(scratch) / 'profile'
-        profile.mkdir()
-        (profile / 'user.js').write_text(''.join(f'user_pref({json.dumps(name)}, {json.dumps(value)});\n'
-                                                 for name, value in Prefs.items()))
+        profile = Profile(pathlib.Path(scratch) / 'profile')
         # Connections off this machine refused, which also makes the remote
         # settings take the dummy server above; a home of its own, which the
         # browser's caches and downloads folder go to.

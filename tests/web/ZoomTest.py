@@ -24,7 +24,8 @@ from Xlib import X, display
 
 from BrowserProcess import EndBy, ProcessGroup
 from Cdp import Chromium
-from FirefoxTest import Firefox, Prefs
+from ChromiumTest import Test
+from FirefoxTest import Firefox, Profile
 from SiteServer import SiteServer
 
 Grey = (128, 128, 128)
@@ -52,20 +53,6 @@ ReadyScript = '''JSON.stringify(document.getElementById('Form1')?.hidden === fal
     document.getElementById('DigitButton29') !== null)'''
 
 
-class Results:
-    def __init__(self):
-        self.passed = self.failed = 0
-
-    def Verify(self, what, good, detail=''):
-        if good:
-            self.passed += 1
-        else:
-            self.failed += 1
-            print(f'FAIL {what}: {detail}', flush=True)
-        return good
-
-
-Test = Results()
 
 
 def ScreenImage(screen):
@@ -205,10 +192,7 @@ def InChromium(url, screen):
 
 def InFirefox(url, screen):
     with tempfile.TemporaryDirectory() as scratch:
-        profile = pathlib.Path(scratch) / 'profile'
-        profile.mkdir()
-        (profile / 'user.js').write_text(''.join(f'user_pref({json.dumps(name)}, {json.dumps(value)});\n'
-                                                 for name, value in Prefs.items()))
+        profile = Profile(pathlib.Path(scratch) / 'profile')
         environment = dict(os.environ, HOME=scratch, MOZ_CRASHREPORTER_DISABLE='1',
                            MOZ_DISABLE_NONLOCAL_CONNECTIONS='1')
         command = ['firefox-esr', '--no-remote', '--remote-debugging-port=0', '--width', '1366', '--height', '768',
