@@ -53,6 +53,7 @@ public:
             Panels.push_back(element);
             Widths.push_back(panel.Width);
         }
+        NameBarByPanels();
         PlacePanels();
         const val face = val::global("getComputedStyle")(Node)["font"];
         Document()["fonts"]
@@ -68,6 +69,20 @@ public:
 
 private:
     std::string PanelId(std::size_t index) const { return Id + "Panel" + std::to_string(index); }
+
+    // A screen reader reads the bar as one object named by its panels' texts
+    // in turn. Orca reads a bar's name in every version, but the panels of a
+    // page's bar only in some, so the panels stay out of the tree and nothing
+    // is read twice.
+    void NameBarByPanels()
+    {
+        std::string ids;
+        for (std::size_t index = 0; index < Panels.size(); ++index) {
+            Panels[index].call<void>("setAttribute", std::string("aria-hidden"), std::string("true"));
+            ids += (index == 0 ? "" : " ") + PanelId(index);
+        }
+        Node.call<void>("setAttribute", std::string("aria-labelledby"), ids);
+    }
 
     void PlacePanels()
     {

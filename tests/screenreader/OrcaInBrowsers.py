@@ -27,12 +27,17 @@ ORCA = int(importlib.import_module('orca.orca_platform').version.split('.')[0])
 # Where-am-I on the digit button clicked last tells the total. Orca 48 says
 # no description on where-am-I in a page's browse mode: it puts its caret on
 # the object first, which makes the object its own prior context, and it
-# omits the description of the prior object. Orca 43 finds the status bar in
-# Firefox's tree only; Orca 48 finds it there but reads no text in sections,
-# and the bar's own text is only its panels' embedded objects.
+# omits the description of the prior object; there the status-bar command
+# tells the total. Orca 43 finds the status bar in Firefox's tree only, Orca
+# 48 in both browsers; each reads the bar's name, its panels' texts, once.
+# Orca 48's status-bar command puts its caret into the bar, and Tab goes on
+# from there, so with Orca 48 the bar is asked for last.
 WHERE_AM_I = r'Stelle 7, Ziffer 2.*Gesamtwert 4374' if ORCA < 48 else r'(^|\| )Stelle 7, Ziffer 2 button\b'
 STATUS_BAR = ("Orca's status-bar command (Insert+KP_Enter twice)", ['Insert+KP_Enter', 'Insert+KP_Enter'],
               r'Aktuelle Trinärwert Position.*\b7\b.*\b4374\b.*\b4374\b', None)
+LAST_STATUS_BAR = ("Orca's status-bar command on position 3", ['Insert+KP_Enter', 'Insert+KP_Enter'],
+                   r'Aktuelle Trinärwert Position\s+3\s+Aktueller Trinärwert als Dezimal-Angabe\s+27\s+'
+                   r'Gesamtwert der Trinärzahl im Dezimalformat\s+27\b', r'Position.*Position')
 STEPS = [
     ('the page opens, the focus in the place-value field holding 0', [],
      FIELD['place value'] + r'.*(^|\W)0\b', None),
@@ -103,8 +108,9 @@ def Run(browser, site, root, log):
                                        windowClass, 'windowfocus', '--sync'], stderr=log).returncode == 0
             if not Until(Focused, 40):
                 raise NotStarted('the window did not appear')
-            return Listen(speech, [step for step in STEPS
-                                   if step is not STATUS_BAR or (browser == 'firefox' and ORCA < 48)])
+            barFound = browser == 'firefox' or ORCA >= 48
+            return Listen(speech, [step for step in STEPS if step is not STATUS_BAR or (barFound and ORCA < 48)] +
+                          [LAST_STATUS_BAR] * barFound)
 
 
 Main(lambda root, log: Run(sys.argv[1], sys.argv[2], root, log), f'orca-{sys.argv[1]}.log')

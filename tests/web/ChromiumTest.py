@@ -383,7 +383,6 @@ def CheckAccessibility(page):
     expected = {
         'PositionEdit': ('textbox', 'Aktueller Trinärwert dezimal konvertiert', {}),
         'ValueEdit': ('textbox', 'Gesamtwert Trinärzahl dezimal konvertiert', {}),
-        'StatusBar1': ('status', '', {}),
         'GroupBox1': ('group', 'Trinäre Darstellung', {}),
         'GroupBox2': ('group', 'Ablaufsteuerung', {}),
         'GroupBox3': ('group', 'Stellenpositionswerte', {}),
@@ -408,9 +407,14 @@ def CheckAccessibility(page):
 
     digits = [0] * 30
     Test.Check('digit buttons\' names at start', ButtonNames(), [f'Stelle {p}, Ziffer 0' for p in Positions])
-    for position in (7, 7, 0):
+    # The status bar is named by its panels, which follow each click.
+    for position, place, total in ((7, 2187, 2187), (7, 4374, 4374), (0, 1, 4375)):
         ClickAll(page, [position])
         digits[position] += 1
+        tree, _ = AxTree(page)
+        Test.Check(f'accessible StatusBar1 after a click on {position}', 'StatusBar1' in tree and Said(tree['StatusBar1']),
+                   ('status', f'Aktuelle Trinärwert Position {position} Aktueller Trinärwert als Dezimal-Angabe {place} '
+                    f'Gesamtwert der Trinärzahl im Dezimalformat {total}', {}))
         Test.Check(f'digit buttons\' names after a click on {position}', ButtonNames(),
                    [f'Stelle {p}, Ziffer {digits[p]}' for p in Positions])
         Test.Check(f'indicators\' names after a click on {position}', Names('DigitShape'),

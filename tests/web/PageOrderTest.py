@@ -2,10 +2,10 @@
 Chromium's accessibility tree (Accessibility.getFullAXTree): the window's
 reading order (the title line with the title a heading and each date after
 its caption, the digit group with each value after its caption, the legend,
-the buttons, the status bar last), the roles and names on the way, the
-indicators telling their digits, and no label that labels nothing; while
-Tab still goes the design's way. Prints each failed check, and at the end
-'N passed, N failed'.
+the buttons, the status bar last, named by its panels), the roles and names
+on the way, the indicators telling their digits, and no label that labels
+nothing; while Tab still goes the design's way. Prints each failed check,
+and at the end 'N passed, N failed'.
 
 Usage: PageOrderTest.py <site folder>"""
 import sys
@@ -40,7 +40,8 @@ Roles = {
     'Shape1': ('image', 'Grau: Ziffer 0'),
     'RetryBitBtn': ('button', 'Wiederholen'),
     'CloseBitBtn': ('button', 'Schließen'),
-    'StatusBar1': ('status', ''),
+    'StatusBar1': ('status', 'Aktuelle Trinärwert Position 0 Aktueller Trinärwert als Dezimal-Angabe 1 '
+                             'Gesamtwert der Trinärzahl im Dezimalformat 4375'),
 }
 
 # The texts a reader meets in turn, from the title line to the edit fields.
