@@ -23,7 +23,8 @@ FIELD = {'place value': 'Aktueller Trinärwert dezimal konvertiert', 'total': 'G
 ORCA = int(importlib.import_module('orca.orca_platform').version.split('.')[0])
 
 # What the user does, the keys, what Orca must say in the step's utterances
-# (joined by " | "), and what it must not: a number with its last digit lost.
+# (joined by " | "), and what it must not: a number with its last digit lost,
+# a digit changed by a key that Orca should have taken.
 # Where-am-I on the digit button clicked last tells the total. Orca 48 says
 # no description on where-am-I in a page's browse mode: it puts its caret on
 # the object first, which makes the object its own prior context, and it
@@ -46,7 +47,7 @@ STEPS = [
     ('Tab on to position 7', ['Tab'] * 7, r'(^|\| )Stelle 7, Ziffer 0\b', None),
     ('Space on it', ['space'], r'(^|\| )Stelle 7, Ziffer 1\b', None),
     ('Enter on it', ['Return'], r'(^|\| )Stelle 7, Ziffer 2\b', None),
-    ("Orca's where-am-I (KP_Enter) on it", ['KP_Enter'], WHERE_AM_I, None),
+    ("Orca's where-am-I (KP_Enter) on it", ['KP_Enter'], WHERE_AM_I, r'Ziffer [01]\b'),
     STATUS_BAR,
     ('Shift+Tab back to the total field holding 4374', ['shift+Tab'] * 8, FIELD['total'] + r'.*\b4374\b', r'\b437\b'),
     ('Shift+Tab to the place-value field holding 4374', ['shift+Tab'], FIELD['place value'] + r'.*\b4374\b',

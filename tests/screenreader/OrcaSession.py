@@ -13,6 +13,7 @@ import tempfile
 import time
 
 from gi.repository import Gio, GLib
+from Xlib import X, display
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 PYTHON = '/usr/bin/python3'
@@ -149,6 +150,19 @@ def Listen(speech, steps):
     return failures
 
 
+def FocusRootWindow():
+    """Gives the X focus to the root window. Orca 48 grabs its keys on the
+    window that has the X focus when it sets them up; on a fresh X server that
+    is no window at all (PointerRoot), so every grab fails, and a browser that
+    Orca takes up before its window has the focus gets its keys (KP_Enter)
+    until Orca sets them up again. A grab on the root window holds in every
+    window."""
+    server = display.Display()
+    server.set_input_focus(server.screen().root, X.RevertToPointerRoot, X.CurrentTime)
+    server.sync()
+    server.close()
+
+
 class NotStarted(Exception):
     """What did not start, which fails the test."""
 
@@ -158,6 +172,7 @@ def OrcaRunning(root, log, *options):
     """Starts the accessibility bus, Speech Dispatcher and Orca, with the
     options of StartOrca.py; yields Orca's speech once Orca is up."""
     runtime = PrivateHome(root)
+    FocusRootWindow()
     socket = os.path.join(runtime, 'speechd.sock')
     speech = Speech(os.path.join(root, 'orca.log'))
     with Started(['/usr/libexec/at-spi-bus-launcher', '--launch-immediately'], log):
