@@ -47,18 +47,49 @@ std::string Read(IAccessible &accessible, const VARIANT &child, TextGetter gette
     return utf8;
 }
 
-// A property of the control's client object.
+VARIANT ChildId(LONG id)
+{
+    VARIANT child{};
+    child.vt = VT_I4;
+    child.lVal = id;
+    return child;
+}
+
+// The simple element of a parent's client object that stands where the
+// control is shown, as a screen reader finds it among the parent's children.
+LONG ElementAt(IAccessible &parent, const RECT &shown)
+{
+    long count = 0;
+    parent.get_accChildCount(&count);
+    for (LONG id = 1; id <= count; ++id) {
+        IDispatch *object = nullptr;
+        if (parent.get_accChild(ChildId(id), &object) != S_FALSE) {
+            if (object)
+                object->Release();
+            continue;
+        }
+        long left = 0, top = 0, width = 0, height = 0;
+        if (parent.accLocation(&left, &top, &width, &height, ChildId(id)) == S_OK && left == shown.left &&
+            top == shown.top && width == shown.right - shown.left && height == shown.bottom - shown.top)
+            return id;
+    }
+    return CHILDID_SELF;
+}
+
+// A property of the control's client object; of a graphic control, of the
+// element that stands for it in its parent's.
 std::string AccessibleText(const TControl &control, TextGetter getter)
 {
+    const bool graphic = GraphicOf(control) != nullptr;
     IAccessible *accessible = nullptr;
-    const HRESULT result = AccessibleObjectFromWindow(WindowOf(control), static_cast<DWORD>(OBJID_CLIENT),
-                                                      __uuidof(IAccessible), reinterpret_cast<void **>(&accessible));
+    const HRESULT result =
+        AccessibleObjectFromWindow(WindowOf(graphic ? *control.Parent() : control), static_cast<DWORD>(OBJID_CLIENT),
+                                   __uuidof(IAccessible), reinterpret_cast<void **>(&accessible));
     if (FAILED(result))
         return "no accessible object, error " + std::to_string(result);
-    VARIANT self{};
-    self.vt = VT_I4;
-    self.lVal = CHILDID_SELF;
-    std::string text = Read(*accessible, self, getter);
+    const LONG id = graphic ? ElementAt(*accessible, ShownRect(control)) : CHILDID_SELF;
+    std::string text =
+        graphic && id == CHILDID_SELF ? "no element where it is shown" : Read(*accessible, ChildId(id), getter);
     accessible->Release();
     return text;
 }
