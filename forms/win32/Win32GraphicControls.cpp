@@ -8,6 +8,31 @@
 
 #include <stdexcept>
 
+namespace {
+
+// Paints each control on a context of the host's client coordinates, clipped
+// to its area, the first of them last, on top.
+void PaintEach(HDC context, const std::vector<const GraphicControl *> &graphics)
+{
+    for (auto graphic = graphics.rbegin(); graphic != graphics.rend(); ++graphic) {
+        const RECT &area = (*graphic)->Area();
+        if (!RectVisible(context, &area))
+            continue;
+        const int saved = SaveDC(context);
+        IntersectClipRect(context, area.left, area.top, area.right, area.bottom);
+        (*graphic)->Paint(context);
+        RestoreDC(context, saved);
+    }
+}
+
+bool Overlap(const RECT &one, const RECT &other)
+{
+    RECT both;
+    return IntersectRect(&both, &one, &other);
+}
+
+} // namespace
+
 LONG GraphicHost::Adopt(Child child)
 {
     Made.push_back(child);
@@ -36,7 +61,6 @@ const GraphicControl *GraphicHost::GraphicAt(POINT client) const
     return nullptr;
 }
 
-// The one made first is painted last, on top.
 LRESULT GraphicHost::PaintHost()
 {
     PAINTSTRUCT paint;
@@ -49,18 +73,49 @@ LRESULT GraphicHost::PaintHost()
         PaintFrame(context);
         RestoreDC(context, saved);
     }
-    for (auto child = Made.rbegin(); child != Made.rend(); ++child) {
-        const auto *graphic = std::get_if<GraphicControl *>(&*child);
-        if (!graphic || !(*graphic)->IsPlaced() || !RectVisible(context, &(*graphic)->Area()))
-            continue;
-        const RECT &area = (*graphic)->Area();
-        const int saved = SaveDC(context);
-        IntersectClipRect(context, area.left, area.top, area.right, area.bottom);
-        (*graphic)->Paint(context);
-        RestoreDC(context, saved);
-    }
+    std::vector<const GraphicControl *> graphics;
+    for (const Child &child : Made)
+        if (const auto *graphic = std::get_if<GraphicControl *>(&child); graphic && (*graphic)->IsPlaced())
+            graphics.push_back(*graphic);
+    PaintEach(context, graphics);
     EndPaint(Host, &paint);
     return 0;
+}
+
+void GraphicHost::PaintOver(const WindowPeer &child) const
+{
+    const RECT &window = child.PlacedRect();
+    std::vector<const GraphicControl *> above;
+    for (const Child &each : Made) {
+        if (const HWND *made = std::get_if<HWND>(&each)) {
+            if (*made == child.Handle())
+                break;
+            continue;
+        }
+        const GraphicControl *graphic = std::get<GraphicControl *>(each);
+        if (graphic->IsPlaced() && Overlap(graphic->Area(), window))
+            above.push_back(graphic);
+    }
+    if (above.empty())
+        return;
+    HDC context = GetWindowDC(child.Handle());
+    SetViewportOrgEx(context, -window.left, -window.top, nullptr);
+    PaintEach(context, above);
+    ReleaseDC(child.Handle(), context);
+}
+
+void GraphicHost::InvalidateWindowsUnder(const GraphicControl &graphic) const
+{
+    const RECT &area = graphic.Area();
+    for (auto each = Made.begin() + graphic.ChildId(); each != Made.end(); ++each)
+        if (const HWND *window = std::get_if<HWND>(&*each))
+            if (const WindowPeer *peer = WindowPeer::Of(*window)) {
+                RECT under;
+                if (!IntersectRect(&under, &area, &peer->PlacedRect()))
+                    continue;
+                OffsetRect(&under, -peer->PlacedRect().left, -peer->PlacedRect().top);
+                InvalidateRect(*window, &under, FALSE);
+            }
 }
 
 void GraphicHost::RescaleGraphics() const
@@ -91,23 +146,20 @@ RECT GraphicControl::ScreenArea() const
     return area;
 }
 
-// What it leaves is erased only where the new place does not cover it.
+// What it leaves is erased, unless where it now stands covers it.
 void GraphicControl::Place(SIZE size)
 {
     const int left = Scaled(DesignedBounds.Left);
     const int top = Scaled(DesignedBounds.Top);
     const RECT place{left, top, left + size.cx, top + size.cy};
-    if (EqualRect(&place, &Placed)) {
-        Invalidate(FALSE);
-        return;
-    }
+    const bool moved = !EqualRect(&place, &Placed);
     RECT both;
-    UnionRect(&both, &place, &Placed);
+    UnionRect(&both, &Placed, &place);
     if (!EqualRect(&both, &place))
         Invalidate(TRUE);
     Placed = place;
     Invalidate(FALSE);
-    if (Shown)
+    if (moved && Shown)
         Tell(EVENT_OBJECT_LOCATIONCHANGE);
 }
 
@@ -123,8 +175,10 @@ void GraphicControl::ShowPlaced()
 // A hidden host paints everything anyway as it is shown.
 void GraphicControl::Invalidate(BOOL erase) const
 {
-    if (IsShown())
-        InvalidateRect(HostWindow(), &Placed, erase);
+    if (!IsShown())
+        return;
+    InvalidateRect(HostWindow(), &Placed, erase);
+    Host.InvalidateWindowsUnder(*this);
 }
 
 void GraphicControl::SetSpoken(std::wstring &spoken, std::string_view text, DWORD change)
@@ -196,7 +250,8 @@ public:
 private:
     void FitToCaption()
     {
-        const SIZE extent = TextExtent(FontFor(ShownFont, Dpi()), Caption);
+        HFONT font = FontFor(ShownFont, Dpi());
+        const SIZE extent = TextExtent(font, Caption);
         DesignedBounds.Width = Designed(extent.cx);
         DesignedBounds.Height = Designed(extent.cy);
         Place(extent);

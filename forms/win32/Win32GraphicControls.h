@@ -2,8 +2,9 @@
 
 // Labels and shapes have no window of their own: the windowed control they
 // stand in (a panel or a group box) paints them in its own WM_PAINT, each
-// clipped to its bounds, beneath its child windows, the one made first on
-// top, as windows made first are. A change invalidates only the rectangle it
+// clipped to its bounds, the one made first on top, as windows made first
+// are; where one reaches into a child window made after it, it is painted
+// over that window too. A change invalidates only the rectangle it
 // changes, and an update inside the frame leaves the frame unpainted.
 //
 // To assistive technology each is still an object of its own: a simple
@@ -45,6 +46,16 @@ protected:
     // then the graphic controls that the update reaches.
     LRESULT PaintHost();
     void RescaleGraphics() const;
+
+public:
+    // Paints over a child window, once it has painted, the graphic controls
+    // made before it that reach into it: they stand above it.
+    void PaintOver(const WindowPeer &child) const;
+    // Has the child windows made after a graphic control that it reaches
+    // into painted anew there.
+    void InvalidateWindowsUnder(const GraphicControl &graphic) const;
+
+protected:
     // The client area within the frame; the frame, drawn on the painting's context.
     virtual RECT Inside() const = 0;
     virtual void PaintFrame(HDC context) = 0;

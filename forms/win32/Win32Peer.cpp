@@ -61,7 +61,11 @@ LRESULT CALLBACK WindowPeer::Subclass(HWND window, UINT message, WPARAM wParam, 
     }
     // Exceptions must not unwind through the system's window procedures.
     try {
-        return peer->WindowProc(message, wParam, lParam);
+        const LRESULT result = peer->WindowProc(message, wParam, lParam);
+        if (message == WM_PAINT)
+            if (const auto *host = dynamic_cast<const GraphicHost *>(Of(GetParent(window))))
+                host->PaintOver(*peer);
+        return result;
     } catch (...) {
         TApplication::HandleException(std::current_exception());
         return 0;

@@ -35,6 +35,8 @@ public:
     virtual void Rescale() = 0;
     // Stands where its parent's scroll bars now put it.
     void FollowParentScroll();
+    // Where it stands in its parent's client area.
+    const RECT &PlacedRect() const { return Placed; }
 
     // What assistive technology says for the window; empty: what it would anyway.
     virtual std::wstring SpokenName() const { return AccessibleName; }
