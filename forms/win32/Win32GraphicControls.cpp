@@ -14,13 +14,14 @@ namespace {
 // to its area, the first of them last, on top.
 void PaintEach(HDC context, const std::vector<const GraphicControl *> &graphics)
 {
-    for (auto graphic = graphics.rbegin(); graphic != graphics.rend(); ++graphic) {
-        const RECT &area = (*graphic)->Area();
+    for (std::size_t index = graphics.size(); index-- > 0;) {
+        const GraphicControl *graphic = graphics[index];
+        const RECT &area = graphic->Area();
         if (!RectVisible(context, &area))
             continue;
         const int saved = SaveDC(context);
         IntersectClipRect(context, area.left, area.top, area.right, area.bottom);
-        (*graphic)->Paint(context);
+        graphic->Paint(context);
         RestoreDC(context, saved);
     }
 }
