@@ -38,16 +38,6 @@ public:
     const GraphicControl *GraphicAt(POINT client) const;
     HWND HostWindow() const { return Host; }
 
-protected:
-    explicit GraphicHost(HWND host) : Host(host) {}
-    virtual ~GraphicHost() = default;
-
-    // Answers WM_PAINT: the frame where the update reaches beyond the inside,
-    // then the graphic controls that the update reaches.
-    LRESULT PaintHost();
-    void RescaleGraphics() const;
-
-public:
     // Paints over a child window, once it has painted, the graphic controls
     // made before it that reach into it: they stand above it.
     void PaintOver(const WindowPeer &child) const;
@@ -56,6 +46,13 @@ public:
     void InvalidateWindowsUnder(const GraphicControl &graphic) const;
 
 protected:
+    explicit GraphicHost(HWND host) : Host(host) {}
+    virtual ~GraphicHost() = default;
+
+    // Answers WM_PAINT: the frame where the update reaches beyond the inside,
+    // then the graphic controls that the update reaches.
+    LRESULT PaintHost();
+    void RescaleGraphics() const;
     // The client area within the frame; the frame, drawn on the painting's context.
     virtual RECT Inside() const = 0;
     virtual void PaintFrame(HDC context) = 0;
