@@ -1,6 +1,6 @@
 // Whole-process start on an X server: from spawning a program to the first
-// pixels its window receives (the DAMAGE extension reports them), and its
-// memory once settled. Each program and its floors run alternately, A B C A
+// pixels its window receives (the DAMAGE extension reports them) and to the
+// last within a second after those, and its memory then. Each program and its floors run alternately, A B C A
 // B C ..., and with a second group A B C D E A B C D E ..., so that the
 // machine's drift falls on all alike. A Windows program (PROGRAM.exe) starts
 // through Wine's loader in the prefix that WINEPREFIX names; its Wine process
@@ -23,8 +23,8 @@
 #include <spawn.h>
 #include <string>
 #include <string_view>
+#include <sys/select.h>
 #include <sys/wait.h>
-#include <thread>
 #include <unistd.h>
 #include <vector>
 
@@ -50,6 +50,7 @@ int IgnoreDamageErrors(Display *display, XErrorEvent *error)
 
 struct Sample {
     double FirstPaintMs;
+    double LastPaintMs;
     long RssKb;
     long PssAnonKb;
 };
@@ -78,30 +79,66 @@ pid_t Spawn(const char *program)
     return pid;
 }
 
+double MsSince(Clock::time_point start)
+{
+    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+// The next event, or none once the deadline has passed.
+bool NextEvent(Display *display, Clock::time_point deadline, XEvent &event)
+{
+    while (!XPending(display)) {
+        const auto left = std::chrono::duration_cast<std::chrono::microseconds>(deadline - Clock::now());
+        if (left.count() <= 0)
+            return false;
+        fd_set readable;
+        FD_ZERO(&readable);
+        FD_SET(ConnectionNumber(display), &readable);
+        timeval wait{static_cast<time_t>(left.count() / 1000000), static_cast<suseconds_t>(left.count() % 1000000)};
+        select(ConnectionNumber(display) + 1, &readable, nullptr, nullptr, &wait);
+    }
+    XNextEvent(display, &event);
+    return true;
+}
+
+// The first pixels the program's windows receive, the last within a second
+// after those, and its memory then. A blinking caret's strokes, a few pixels
+// wide, are no painting of the window.
 Sample StartOnce(Display *display, int damageEventBase, const char *program)
 {
+    constexpr int CaretWidth = 3;
     const Clock::time_point start = Clock::now();
     const pid_t pid = Spawn(program);
 
     std::set<Window> mapped;
     double firstPaint = -1;
-    while (firstPaint < 0) {
-        XEvent event;
-        XNextEvent(display, &event);
+    double lastPaint = -1;
+    Clock::time_point settled = Clock::time_point::max();
+    XEvent event;
+    for (;;) {
+        if (firstPaint < 0)
+            XNextEvent(display, &event);
+        else if (!NextEvent(display, settled, event))
+            break;
         if (event.type == CreateNotify)
-            XDamageCreate(display, event.xcreatewindow.window, XDamageReportNonEmpty); // freed with the window
+            XDamageCreate(display, event.xcreatewindow.window, XDamageReportRawRectangles); // freed with the window
         else if (event.type == MapNotify)
             mapped.insert(event.xmap.window);
         else if (event.type == damageEventBase + XDamageNotify) {
             const auto &damage = reinterpret_cast<const XDamageNotifyEvent &>(event);
-            if (mapped.count(damage.drawable))
-                firstPaint = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+            if (!mapped.count(damage.drawable))
+                continue;
+            if (firstPaint < 0) {
+                firstPaint = lastPaint = MsSince(start);
+                settled = Clock::now() + std::chrono::seconds(1);
+            } else if (damage.area.width > CaretWidth) {
+                lastPaint = MsSince(start);
+            }
         }
     }
 
-    std::this_thread::sleep_for(std::chrono::seconds(1));
     const std::string process = std::to_string(pid);
-    const Sample sample{firstPaint, SmapsField(process, "Rss"), SmapsField(process, "Pss_Anon")};
+    const Sample sample{firstPaint, lastPaint, SmapsField(process, "Rss"), SmapsField(process, "Pss_Anon")};
     kill(pid, SIGTERM);
     waitpid(pid, nullptr, 0);
     XSync(display, True);
@@ -209,6 +246,7 @@ int main(int argc, char *argv[])
                             ratio.LowerQuartile, ratio.UpperQuartile, floorName.c_str());
             };
             row("first paint", "ms", &Sample::FirstPaintMs);
+            row("last paint", "ms", &Sample::LastPaintMs);
             row("settled Rss", "kB", &Sample::RssKb);
             row("settled Pss_Anon", "kB", &Sample::PssAnonKb);
         }

@@ -58,9 +58,9 @@ void UnloadAccessibilityLibraries()
     Loaded.ComInitialised = false;
 }
 
-HRESULT StandardAccessibleObject(HWND window, REFIID requested, void **object)
+HRESULT StandardAccessibleObject(HWND window, LONG object, REFIID requested, void **answer)
 {
-    return Loaded.CreateStdAccessibleObject(window, OBJID_CLIENT, requested, object);
+    return Loaded.CreateStdAccessibleObject(window, object, requested, answer);
 }
 
 LRESULT ResultFromObject(REFIID requested, WPARAM objectRequest, IUnknown *object)

@@ -15,7 +15,7 @@ bool LoadAccessibilityLibraries();
 void UnloadAccessibilityLibraries();
 
 // Their functions, once loaded.
-HRESULT StandardAccessibleObject(HWND window, REFIID requested, void **object);
+HRESULT StandardAccessibleObject(HWND window, LONG object, REFIID requested, void **answer);
 LRESULT ResultFromObject(REFIID requested, WPARAM objectRequest, IUnknown *object);
 HRESULT CreateInProcess(REFCLSID objectClass, REFIID requested, void **object);
 BSTR AllocatedString(const wchar_t *text, UINT length);

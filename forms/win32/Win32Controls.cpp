@@ -1,29 +1,51 @@
+#include "Win32Accessibility.h"
 #include "Win32Colours.h"
 #include "Win32Fonts.h"
-#include "Win32Peer.h"
+#include "Win32GraphicControls.h"
 #include "Win32Utf16.h"
 
 namespace {
 
 constexpr wchar_t PanelClass[] = L"TPanel";
-constexpr wchar_t ShapeClass[] = L"TShape";
 
-// Answers WM_PAINT: draws on the window's client rectangle.
-template <class Draw>
-LRESULT PaintClient(HWND window, Draw draw)
-{
-    PAINTSTRUCT paint;
-    HDC context = BeginPaint(window, &paint);
-    RECT client;
-    GetClientRect(window, &client);
-    draw(context, client);
-    EndPaint(window, &paint);
-    return 0;
-}
-
-class Win32PanelPeer final : public Win32WinPeer<> {
+// A panel or a group box: the graphic controls in it are painted and spoken
+// for by it.
+class Win32HostPeer : public Win32WinPeer<>, public GraphicHost {
 public:
-    explicit Win32PanelPeer(const TPanel &panel) : Win32WinPeer(CreatePanel(panel)) {}
+    explicit Win32HostPeer(HWND window) : Win32WinPeer(window), GraphicHost(window) {}
+
+    void Rescale() override
+    {
+        Win32WinPeer::Rescale();
+        RescaleGraphics();
+    }
+
+protected:
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
+    {
+        switch (message) {
+        case WM_PAINT:
+            return PaintHost();
+        case WM_GETOBJECT:
+            if (static_cast<LONG>(lParam) == OBJID_CLIENT && HoldsGraphics())
+                return AccessibleObjectWithSpokenNames(Handle(), wParam);
+            break;
+        }
+        return Win32WinPeer::WindowProc(message, wParam, lParam);
+    }
+
+    RECT Client() const
+    {
+        RECT client;
+        GetClientRect(Handle(), &client);
+        return client;
+    }
+};
+
+// A raised bevel one pixel wide.
+class Win32PanelPeer final : public Win32HostPeer {
+public:
+    explicit Win32PanelPeer(const TPanel &panel) : Win32HostPeer(CreatePanel(panel)) {}
 
 private:
     static HWND CreatePanel(const TPanel &panel)
@@ -32,21 +54,26 @@ private:
         return CreateChildWindow(panel, PanelClass, WS_CLIPCHILDREN, WS_EX_CONTROLPARENT);
     }
 
-    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
+    RECT Inside() const override
     {
-        if (message != WM_PAINT)
-            return Win32WinPeer::WindowProc(message, wParam, lParam);
-        return PaintClient(Handle(),
-                           [](HDC context, RECT client) { DrawEdge(context, &client, BDR_RAISEDOUTER, BF_RECT); });
+        RECT inside = Client();
+        InflateRect(&inside, -1, -1);
+        return inside;
+    }
+    void PaintFrame(HDC context) override
+    {
+        RECT client = Client();
+        DrawEdge(context, &client, BDR_RAISEDOUTER, BF_RECT);
     }
 };
 
 // A group box holds controls: the dialog keys find them inside it, and it
-// fills the background they leave, which the button class would not.
-class Win32GroupBoxPeer final : public Win32WinPeer<> {
+// fills the background they leave, which the button class would not. Its
+// frame and title are the button class's, drawn into its painting.
+class Win32GroupBoxPeer final : public Win32HostPeer {
 public:
     explicit Win32GroupBoxPeer(const TGroupBox &group)
-        : Win32WinPeer(CreateChildWindow(group, L"BUTTON", BS_GROUPBOX | WS_CLIPCHILDREN, WS_EX_CONTROLPARENT))
+        : Win32HostPeer(CreateChildWindow(group, L"BUTTON", BS_GROUPBOX | WS_CLIPCHILDREN, WS_EX_CONTROLPARENT))
     {
     }
 
@@ -54,65 +81,71 @@ private:
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
     {
         if (message != WM_ERASEBKGND)
-            return Win32WinPeer::WindowProc(message, wParam, lParam);
-        RECT client;
-        GetClientRect(Handle(), &client);
+            return Win32HostPeer::WindowProc(message, wParam, lParam);
+        RECT client = Client();
         FillRect(reinterpret_cast<HDC>(wParam), &client, GetSysColorBrush(COLOR_BTNFACE));
         return TRUE;
     }
+
+    // Below the title's line, within the etched edge.
+    RECT Inside() const override
+    {
+        RECT inside = Client();
+        const int edge = 2 * GetSystemMetricsForDpi(SM_CXEDGE, Dpi());
+        inside.left += edge;
+        inside.right -= edge;
+        inside.bottom -= edge;
+        inside.top += TextExtent(FontHandle(), {}).cy + edge;
+        return inside;
+    }
+    void PaintFrame(HDC context) override { Default(WM_PRINTCLIENT, reinterpret_cast<WPARAM>(context), PRF_CLIENT); }
 };
 
-// Labels and static texts size themselves to one line of their caption;
-// a static text has a margin of two border widths around it.
-template <class Base>
-class Win32TextPeer : public Win32Peer<Base> {
+// A static text sizes itself to one line of its caption, with a margin of
+// two border widths around it.
+class Win32StaticTextPeer final : public Win32Peer<StaticTextPeer> {
 public:
-    Win32TextPeer(const TControl &control, int margin)
-        : Win32Peer<Base>(CreateChildWindow(control, L"STATIC", SS_LEFT | SS_NOPREFIX)), Margin(margin)
+    explicit Win32StaticTextPeer(const TStaticText &text)
+        : Win32Peer(CreateChildWindow(text, L"STATIC", SS_LEFT | SS_NOPREFIX))
     {
     }
 
     void SetBounds(const TBounds &bounds) override
     {
-        this->DesignedBounds.Left = bounds.Left;
-        this->DesignedBounds.Top = bounds.Top;
+        DesignedBounds.Left = bounds.Left;
+        DesignedBounds.Top = bounds.Top;
         FitToCaption();
     }
     void SetText(std::string_view text) override
     {
-        this->SetWindowText(text);
+        SetWindowText(text);
         FitToCaption();
     }
     void SetFont(const TFont &font) override
     {
-        this->ApplyFont(font);
+        ApplyFont(font);
         FitToCaption();
     }
 
-private:
-    void FitToCaption()
+    // A graphic control is named by its own caption or name.
+    void SetFocusControl(ControlPeer &control) override
     {
-        SIZE extent = TextExtent(this->FontHandle(), Widen(this->WindowText()));
-        extent.cx += this->Scaled(Margin);
-        extent.cy += this->Scaled(Margin);
-        this->DesignedBounds.Width = this->Designed(extent.cx);
-        this->DesignedBounds.Height = this->Designed(extent.cy);
-        this->Place(extent);
+        if (auto *window = dynamic_cast<WindowPeer *>(&control))
+            window->NamedBy(Handle());
     }
 
-    int Margin;
-};
+private:
+    static constexpr int Margin = 4;
 
-class Win32LabelPeer final : public Win32TextPeer<ControlPeer> {
-public:
-    explicit Win32LabelPeer(const TLabel &label) : Win32TextPeer(label, 0) {}
-};
-
-class Win32StaticTextPeer final : public Win32TextPeer<StaticTextPeer> {
-public:
-    explicit Win32StaticTextPeer(const TStaticText &text) : Win32TextPeer(text, 4) {}
-
-    void SetFocusControl(ControlPeer &control) override { dynamic_cast<WindowPeer &>(control).NamedBy(Handle()); }
+    void FitToCaption()
+    {
+        SIZE extent = TextExtent(FontHandle(), Widen(WindowText()));
+        extent.cx += Scaled(Margin);
+        extent.cy += Scaled(Margin);
+        DesignedBounds.Width = Designed(extent.cx);
+        DesignedBounds.Height = Designed(extent.cy);
+        Place(extent);
+    }
 };
 
 // A single-line edit field with a sunken edge, as high as its font's line
@@ -163,46 +196,12 @@ private:
     HWND Label = nullptr;
 };
 
-class Win32ShapePeer final : public Win32Peer<ControlPeer> {
-public:
-    explicit Win32ShapePeer(const TShape &shape) : Win32Peer(CreateShape(shape)), Shape(shape) {}
-
-private:
-    static HWND CreateShape(const TShape &shape)
-    {
-        RegisterPeerClass(ShapeClass, nullptr);
-        return CreateChildWindow(shape, ShapeClass, 0);
-    }
-
-    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
-    {
-        if (message != WM_PAINT)
-            return Win32Peer::WindowProc(message, wParam, lParam);
-        return PaintClient(Handle(), [this](HDC context, RECT client) {
-            HBRUSH brush = CreateSolidBrush(ColourRef(Shape.BrushColor()));
-            HGDIOBJ previousBrush = SelectObject(context, brush);
-            HGDIOBJ previousPen = SelectObject(context, GetStockObject(DC_PEN));
-            SetDCPenColor(context, OutlineColourRef());
-            Rectangle(context, client.left, client.top, client.right, client.bottom);
-            SelectObject(context, previousPen);
-            SelectObject(context, previousBrush);
-            DeleteObject(brush);
-        });
-    }
-
-    const TShape &Shape;
-};
-
 } // namespace
 
 std::unique_ptr<WinControlPeer> CreatePeer(TPanel &panel) { return std::make_unique<Win32PanelPeer>(panel); }
 
 std::unique_ptr<WinControlPeer> CreatePeer(TGroupBox &group) { return std::make_unique<Win32GroupBoxPeer>(group); }
 
-std::unique_ptr<ControlPeer> CreatePeer(TLabel &label) { return std::make_unique<Win32LabelPeer>(label); }
-
 std::unique_ptr<StaticTextPeer> CreatePeer(TStaticText &text) { return std::make_unique<Win32StaticTextPeer>(text); }
 
 std::unique_ptr<WinControlPeer> CreatePeer(TEdit &edit) { return std::make_unique<Win32EditPeer>(edit); }
-
-std::unique_ptr<ControlPeer> CreatePeer(TShape &shape) { return std::make_unique<Win32ShapePeer>(shape); }

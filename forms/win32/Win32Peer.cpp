@@ -4,6 +4,7 @@
 #include "Win32Accessibility.h"
 #include "Win32Colours.h"
 #include "Win32Fonts.h"
+#include "Win32GraphicControls.h"
 #include "Win32Utf16.h"
 
 #include <stdexcept>
@@ -60,7 +61,11 @@ LRESULT CALLBACK WindowPeer::Subclass(HWND window, UINT message, WPARAM wParam, 
     }
     // Exceptions must not unwind through the system's window procedures.
     try {
-        return peer->WindowProc(message, wParam, lParam);
+        const LRESULT result = peer->WindowProc(message, wParam, lParam);
+        if (message == WM_PAINT)
+            if (const auto *host = dynamic_cast<const GraphicHost *>(Of(GetParent(window))))
+                host->PaintOver(*peer);
+        return result;
     } catch (...) {
         TApplication::HandleException(std::current_exception());
         return 0;
@@ -167,10 +172,14 @@ void WindowPeer::Respeak(std::wstring &spoken, std::string_view text, DWORD chan
 
 HWND WindowOf(const TControl &control) { return dynamic_cast<const WindowPeer &>(control.Peer()).Handle(); }
 
+// A host of graphic controls counts its child windows among them.
 HWND CreateChildWindow(const TControl &control, const wchar_t *windowClass, DWORD style, DWORD extendedStyle)
 {
-    return CreateWindowExW(extendedStyle, windowClass, L"", WS_CHILD | WS_CLIPSIBLINGS | style, 0, 0, 0, 0,
-                           WindowOf(*control.Parent()), nullptr, GetModuleHandleW(nullptr), nullptr);
+    HWND window = CreateWindowExW(extendedStyle, windowClass, L"", WS_CHILD | WS_CLIPSIBLINGS | style, 0, 0, 0, 0,
+                                  WindowOf(*control.Parent()), nullptr, GetModuleHandleW(nullptr), nullptr);
+    if (auto *host = dynamic_cast<GraphicHost *>(&control.Parent()->Peer()); host && window)
+        host->Adopt(window);
+    return window;
 }
 
 void RegisterPeerClass(const wchar_t *name, HBRUSH background, HICON icon)

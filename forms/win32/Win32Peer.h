@@ -1,7 +1,8 @@
 #pragma once
 
-// The Win32 front-end's peers: each control is one window, which its peer
-// creates and destroys. What a window sends its parent about itself (a
+// The Win32 front-end's peers: each windowed control is one window, which
+// its peer creates and destroys; labels and shapes are painted by theirs
+// (Win32GraphicControls.h). What a window sends its parent about itself (a
 // click, a request for its colours or its drawing) goes back to the peer of
 // that window, so a container needs to know nothing of its children.
 //
@@ -10,8 +11,9 @@
 // inch and MSAA's standard accessible objects. The front-end builds the
 // rest itself, which is why it is the largest: scrolling (the form's scroll
 // bars move its children), every place and font scaled to the dots per inch,
-// the panel and shape classes, the drawn bitmap buttons, the accessible
-// names and descriptions, and announcements (a live region).
+// the panel class, the labels and shapes with their accessible elements,
+// the drawn bitmap buttons, the accessible names and descriptions, and
+// announcements (a live region).
 
 #include "Peers.h"
 
@@ -35,6 +37,8 @@ public:
     virtual void Rescale() = 0;
     // Stands where its parent's scroll bars now put it.
     void FollowParentScroll();
+    // Where it stands in its parent's client area.
+    const RECT &PlacedRect() const { return Placed; }
 
     // What assistive technology says for the window; empty: what it would anyway.
     virtual std::wstring SpokenName() const { return AccessibleName; }

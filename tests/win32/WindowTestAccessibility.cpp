@@ -9,6 +9,7 @@
 #include <oleacc.h>
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <mutex>
 #include <ostream>
@@ -47,18 +48,49 @@ std::string Read(IAccessible &accessible, const VARIANT &child, TextGetter gette
     return utf8;
 }
 
-// A property of the control's client object.
+VARIANT ChildId(LONG id)
+{
+    VARIANT child{};
+    child.vt = VT_I4;
+    child.lVal = id;
+    return child;
+}
+
+// The simple element of a parent's client object that stands where the
+// control is shown, as a screen reader finds it among the parent's children.
+LONG ElementAt(IAccessible &parent, const RECT &shown)
+{
+    long count = 0;
+    parent.get_accChildCount(&count);
+    for (LONG id = 1; id <= count; ++id) {
+        IDispatch *object = nullptr;
+        if (parent.get_accChild(ChildId(id), &object) != S_FALSE) {
+            if (object)
+                object->Release();
+            continue;
+        }
+        long left = 0, top = 0, width = 0, height = 0;
+        if (parent.accLocation(&left, &top, &width, &height, ChildId(id)) == S_OK && left == shown.left &&
+            top == shown.top && width == shown.right - shown.left && height == shown.bottom - shown.top)
+            return id;
+    }
+    return CHILDID_SELF;
+}
+
+// A property of the control's client object; of a graphic control, of the
+// element that stands for it in its parent's.
 std::string AccessibleText(const TControl &control, TextGetter getter)
 {
+    const bool graphic = GraphicOf(control) != nullptr;
     IAccessible *accessible = nullptr;
-    const HRESULT result = AccessibleObjectFromWindow(WindowOf(control), static_cast<DWORD>(OBJID_CLIENT),
-                                                      __uuidof(IAccessible), reinterpret_cast<void **>(&accessible));
+    const HRESULT result =
+        AccessibleObjectFromWindow(WindowOf(graphic ? *control.Parent() : control), static_cast<DWORD>(OBJID_CLIENT),
+                                   __uuidof(IAccessible), reinterpret_cast<void **>(&accessible));
     if (FAILED(result))
         return "no accessible object, error " + std::to_string(result);
-    VARIANT self{};
-    self.vt = VT_I4;
-    self.lVal = CHILDID_SELF;
-    std::string text = Read(*accessible, self, getter);
+    const LONG id = graphic ? ElementAt(*accessible, ShownRect(control)) : CHILDID_SELF;
+    std::string text =
+        graphic && id == CHILDID_SELF ? "no element where it is shown" : Read(*accessible, ChildId(id), getter);
     accessible->Release();
     return text;
 }
@@ -297,6 +329,227 @@ TEST_F(AccessibilityTest, EditFieldsAndLabelsSayTheirNumbersWhole)
         EXPECT_EQ(AccessibleName(*Form1->TotalLabel), each.TotalWords);
         ClickReset();
     }
+}
+
+// A window's client object, as a screen reader asks for it.
+IAccessible *ClientObject(HWND window)
+{
+    IAccessible *accessible = nullptr;
+    if (FAILED(AccessibleObjectFromWindow(window, static_cast<DWORD>(OBJID_CLIENT), __uuidof(IAccessible),
+                                          reinterpret_cast<void **>(&accessible))))
+        ADD_FAILURE() << "no client object";
+    return accessible;
+}
+
+// A child of a client object, as a screen reader reads it: a window by its
+// own object's window, a simple element by its name, role, state and place.
+struct ChildSeen {
+    HWND Window = nullptr;
+    std::string Name;
+    LONG Role = 0;
+    LONG State = 0;
+    std::array<LONG, 4> Place{}; // left, top, right, bottom
+    bool operator==(const ChildSeen &) const = default;
+};
+
+ChildSeen WindowSeen(HWND window)
+{
+    ChildSeen seen;
+    seen.Window = window;
+    return seen;
+}
+
+std::array<LONG, 4> Corners(const RECT &rect) { return {rect.left, rect.top, rect.right, rect.bottom}; }
+
+void PrintTo(const ChildSeen &seen, std::ostream *out)
+{
+    if (seen.Window) {
+        *out << "window of " << ControlShownBy(seen.Window);
+        return;
+    }
+    *out << '"' << seen.Name << "\" role " << seen.Role << " state " << seen.State << " at " << seen.Place[0] << ", "
+         << seen.Place[1] << ", " << seen.Place[2] << ", " << seen.Place[3];
+}
+
+HWND WindowOfObject(IDispatch *object)
+{
+    IAccessible *accessible = nullptr;
+    HWND window = nullptr;
+    if (object && SUCCEEDED(object->QueryInterface(__uuidof(IAccessible), reinterpret_cast<void **>(&accessible)))) {
+        WindowFromAccessibleObject(accessible, &window);
+        accessible->Release();
+    }
+    return window;
+}
+
+ChildSeen SeenAs(IAccessible &parent, const VARIANT &child)
+{
+    if (child.vt == VT_DISPATCH) {
+        const HWND window = WindowOfObject(child.pdispVal);
+        return WindowSeen(window ? window : HWND(-1));
+    }
+    ChildSeen seen;
+    seen.Name = Read(parent, child, &IAccessible::get_accName);
+    VARIANT answer{};
+    if (parent.get_accRole(child, &answer) == S_OK && answer.vt == VT_I4)
+        seen.Role = answer.lVal;
+    if (parent.get_accState(child, &answer) == S_OK && answer.vt == VT_I4)
+        seen.State = answer.lVal;
+    long left = 0, top = 0, width = 0, height = 0;
+    if (parent.accLocation(&left, &top, &width, &height, child) == S_OK)
+        seen.Place = {left, top, left + width, top + height};
+    return seen;
+}
+
+ChildSeen ChildOf(IAccessible &parent, LONG id)
+{
+    IDispatch *object = nullptr;
+    const HRESULT result = parent.get_accChild(ChildId(id), &object);
+    VARIANT child = ChildId(id);
+    if (result == S_OK && object) {
+        child.vt = VT_DISPATCH;
+        child.pdispVal = object;
+    }
+    ChildSeen seen = SeenAs(parent, child);
+    if (object)
+        object->Release();
+    return seen;
+}
+
+// What a screen reader should find for a control.
+ChildSeen Expected(const TControl &control)
+{
+    if (!GraphicOf(control))
+        return WindowSeen(WindowOf(control));
+    const bool label = dynamic_cast<const TLabel *>(&control) != nullptr;
+    ChildSeen seen;
+    seen.Name = AccessibleName(control);
+    seen.Role = label ? ROLE_SYSTEM_STATICTEXT : ROLE_SYSTEM_GRAPHIC;
+    seen.State = label ? STATE_SYSTEM_READONLY : 0;
+    seen.Place = Corners(ShownRect(control));
+    return seen;
+}
+
+// The group boxes' children in the order the controls were made, windows and
+// the labels and shapes they paint alike.
+TEST_F(AccessibilityTest, GroupBoxesListLabelsAndShapesAmongTheirChildren)
+{
+    struct Case {
+        const TGroupBox *Group;
+        std::vector<const TControl *> Children;
+    };
+    std::vector<const TControl *> digits{Form1->CurrentLabel, Form1->TotalLabel,  Form1->PositionEdit,
+                                         Form1->StaticText4,  Form1->StaticText5, Form1->ValueEdit,
+                                         Form1->StaticText7,  Form1->StaticText8};
+    const auto append = [&](const auto &column) {
+        for (const TControl *control : column)
+            digits.push_back(control);
+    };
+    append(DigitLabels);
+    append(DigitShapes);
+    append(DigitButtons);
+    append(BaseTexts);
+    const Case cases[] = {
+        {Form1->GroupBox1, digits},
+        {Form1->GroupBox3,
+         {Form1->Shape1, Form1->Shape2, Form1->Shape3, Form1->StaticText1, Form1->StaticText2, Form1->StaticText3}},
+    };
+    ClickDigits({3, 3});
+    for (const Case &each : cases) {
+        SCOPED_TRACE(each.Group->Name());
+        IAccessible *group = ClientObject(WindowOf(*each.Group));
+        ASSERT_TRUE(group);
+        long count = 0;
+        EXPECT_EQ(group->get_accChildCount(&count), S_OK);
+        EXPECT_EQ(count, static_cast<long>(each.Children.size()));
+        for (std::size_t index = 0; index < each.Children.size(); ++index)
+            EXPECT_EQ(ChildOf(*group, static_cast<LONG>(index + 1)), Expected(*each.Children[index]))
+                << each.Children[index]->Name();
+        group->Release();
+    }
+}
+
+// Names as the window code gives them, or a label's caption.
+TEST_F(AccessibilityTest, LabelsAndShapesSayTheirNames)
+{
+    ClickDigits({5, 5, 0});
+    const std::pair<const TControl *, const char *> cases[] = {
+        {DigitLabels[5], "2"},
+        {DigitShapes[5], "Stelle 5: 2"},
+        {DigitShapes[6], "Stelle 6: 0"},
+        {Form1->CurrentLabel, "1"},
+        {Form1->TotalLabel, "487"},
+        {Form1->Shape1, "Grau: Ziffer 0"},
+        {Form1->Shape2, "Türkis: Ziffer 1"},
+        {Form1->Shape3, "Hellgrün: Ziffer 2"},
+    };
+    for (const auto &[control, name] : cases)
+        EXPECT_EQ(AccessibleName(*control), name) << control->Name();
+}
+
+// Pointing at a label or a shape finds it; at a button, the button's window.
+TEST_F(AccessibilityTest, HitTestingFindsLabelsShapesAndWindows)
+{
+    IAccessible *group = ClientObject(WindowOf(*Form1->GroupBox1));
+    ASSERT_TRUE(group);
+    for (const TControl *control :
+         {static_cast<const TControl *>(DigitLabels[9]), static_cast<const TControl *>(DigitShapes[9]),
+          static_cast<const TControl *>(Form1->TotalLabel), static_cast<const TControl *>(DigitButtons[9])}) {
+        const RECT shown = ShownRect(*control);
+        VARIANT hit{};
+        EXPECT_EQ(group->accHitTest((shown.left + shown.right) / 2, (shown.top + shown.bottom) / 2, &hit), S_OK);
+        EXPECT_EQ(SeenAs(*group, hit), Expected(*control)) << control->Name();
+        if (hit.vt == VT_DISPATCH)
+            hit.pdispVal->Release();
+    }
+    group->Release();
+}
+
+// From the first child to the last and back, across windows and elements.
+TEST_F(AccessibilityTest, NavigationWalksTheChildrenInOrder)
+{
+    IAccessible *group = ClientObject(WindowOf(*Form1->GroupBox3));
+    ASSERT_TRUE(group);
+    const std::vector<const TControl *> order{Form1->Shape1,      Form1->Shape2,      Form1->Shape3,
+                                              Form1->StaticText1, Form1->StaticText2, Form1->StaticText3};
+    const auto walk = [&](long first, long next) {
+        std::vector<ChildSeen> seen;
+        VARIANT at{};
+        HRESULT result = group->accNavigate(first, ChildId(CHILDID_SELF), &at);
+        while (result == S_OK && seen.size() <= order.size()) {
+            seen.push_back(SeenAs(*group, at));
+            VARIANT from = at;
+            if (at.vt == VT_DISPATCH) { // a window: on from its place among the children
+                at.pdispVal->Release();
+                from = ChildId(0);
+                for (std::size_t index = 0; index < order.size(); ++index)
+                    if (Expected(*order[index]) == seen.back())
+                        from = ChildId(static_cast<LONG>(index + 1));
+            }
+            result = group->accNavigate(next, from, &at);
+        }
+        EXPECT_EQ(result, S_FALSE);
+        return seen;
+    };
+    std::vector<ChildSeen> expected;
+    for (const TControl *control : order)
+        expected.push_back(Expected(*control));
+    EXPECT_EQ(walk(NAVDIR_FIRSTCHILD, NAVDIR_NEXT), expected);
+    std::reverse(expected.begin(), expected.end());
+    EXPECT_EQ(walk(NAVDIR_LASTCHILD, NAVDIR_PREVIOUS), expected);
+    group->Release();
+}
+
+// A click renames the digit's label and indicator and the two big labels,
+// each told of from the group box with its child id, read at once.
+TEST_F(AccessibilityTest, AClickTellsOfTheLabelsAndIndicatorsNewNames)
+{
+    HWND group = WindowOf(*Form1->GroupBox1);
+    const std::vector<Heard> heard =
+        HeardDuring(EVENT_OBJECT_NAMECHANGE, {&IAccessible::get_accName}, {group}, 4, [] { ClickDigit(7); });
+    EXPECT_EQ(heard,
+              (std::vector<Heard>{
+                  {group, {"1"}}, {group, {"Stelle 7: 1"}}, {group, {"2 Tausend 187"}}, {group, {"2 Tausend 187"}}}));
 }
 
 TEST_F(AccessibilityTest, GroupBoxSaysItsDescription)

@@ -238,9 +238,32 @@ void ExpectProgramEnds()
     EXPECT_FALSE(IsWindow(Form));
 }
 
+namespace {
+
+// The window a control is painted in, and its part of that window's client
+// area: a graphic control's in its host, a windowed control's the whole.
+struct PaintedPlace {
+    HWND Window;
+    RECT Area;
+};
+
+PaintedPlace PaintedPlaceOf(const TControl &control)
+{
+    if (const GraphicControl *graphic = GraphicOf(control))
+        return {graphic->HostWindow(), graphic->Area()};
+    HWND window = WindowOf(control);
+    RECT client;
+    GetClientRect(window, &client);
+    return {window, client};
+}
+
+} // namespace
+
 RECT ShownRect(const TControl &control)
 {
     return OnGuiThread([&] {
+        if (const GraphicControl *graphic = GraphicOf(control))
+            return graphic->ScreenArea();
         RECT shown;
         GetWindowRect(WindowOf(control), &shown);
         return shown;
@@ -250,10 +273,10 @@ RECT ShownRect(const TControl &control)
 TColor ShownColour(const TControl &control, POINT at)
 {
     return OnGuiThread([&] {
-        HWND window = WindowOf(control);
-        HDC context = GetDC(window);
-        const COLORREF pixel = GetPixel(context, at.x, at.y);
-        ReleaseDC(window, context);
+        const PaintedPlace place = PaintedPlaceOf(control);
+        HDC context = GetDC(place.Window);
+        const COLORREF pixel = GetPixel(context, place.Area.left + at.x, place.Area.top + at.y);
+        ReleaseDC(place.Window, context);
         return pixel;
     });
 }
@@ -261,15 +284,13 @@ TColor ShownColour(const TControl &control, POINT at)
 bool ShowsColour(const TControl &control, TColor colour)
 {
     return OnGuiThread([&] {
-        HWND window = WindowOf(control);
-        RECT client;
-        GetClientRect(window, &client);
-        HDC context = GetDC(window);
+        const PaintedPlace place = PaintedPlaceOf(control);
+        HDC context = GetDC(place.Window);
         bool found = false;
-        for (int y = 0; y < client.bottom && !found; ++y)
-            for (int x = 0; x < client.right && !found; ++x)
+        for (int y = place.Area.top; y < place.Area.bottom && !found; ++y)
+            for (int x = place.Area.left; x < place.Area.right && !found; ++x)
                 found = GetPixel(context, x, y) == colour;
-        ReleaseDC(window, context);
+        ReleaseDC(place.Window, context);
         return found;
     });
 }

@@ -7,7 +7,7 @@
 
 #include "DigitRow.h"
 #include "TForm1.h"
-#include "Win32Peer.h"
+#include "Win32GraphicControls.h"
 
 #include <windows.h>
 
@@ -54,9 +54,10 @@ std::vector<int> EveryPositionTwice();
 HWND FocusedWindow();
 std::string TextOf(const TControl &control);
 std::string PanelText(int index);
-// The control's window on the screen.
+// The control's window on the screen, or a graphic control's area.
 RECT ShownRect(const TControl &control);
-// The colour on the screen at a point of the control's client area.
+// The colour on the screen at a point of the control's client area (a
+// graphic control's area).
 TColor ShownColour(const TControl &control, POINT at);
 // Whether any pixel of the control's client area has the colour.
 bool ShowsColour(const TControl &control, TColor colour);

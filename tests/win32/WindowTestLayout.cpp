@@ -8,7 +8,9 @@
 #include <commctrl.h>
 #include <gtest/gtest.h>
 
+#include <string>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -128,6 +130,41 @@ TEST_F(LayoutTest, ScaleWordLabelsFitTheirText)
     ClickReset();
     expectFit(*Form1->CurrentLabel);
     expectFit(*Form1->TotalLabel);
+}
+
+// Told of a new dpi (here the one it has: Wine keeps it), the window lays
+// out its controls anew where they stood and paints them again, the labels
+// and shapes that their group boxes paint among them.
+TEST_F(LayoutTest, ADpiChangeLaysOutAndPaintsAnew)
+{
+    ClickDigits({3, 3, 12});
+    const TControl *const controls[] = {DigitLabels[3],    DigitShapes[3],  DigitShapes[12], Form1->CurrentLabel,
+                                        Form1->TotalLabel, Form1->Shape2,   DigitButtons[3], Form1->StaticText7,
+                                        Form1->ValueEdit,  Form1->GroupBox1};
+    std::vector<std::string> before;
+    for (const TControl *control : controls) {
+        const RECT shown = ShownRect(*control);
+        before.push_back(Place(shown.left, shown.top) + ", " +
+                         Size(shown.right - shown.left, shown.bottom - shown.top));
+    }
+    OnGuiThread([] {
+        RECT frame;
+        GetWindowRect(FormWindow(), &frame);
+        const UINT dpi = GetDpiForWindow(FormWindow());
+        return SendMessageW(FormWindow(), WM_DPICHANGED, MAKEWPARAM(dpi, dpi), reinterpret_cast<LPARAM>(&frame));
+    });
+    Settle();
+    for (std::size_t index = 0; index < std::size(controls); ++index) {
+        const RECT shown = ShownRect(*controls[index]);
+        EXPECT_EQ(Place(shown.left, shown.top) + ", " + Size(shown.right - shown.left, shown.bottom - shown.top),
+                  before[index])
+            << controls[index]->Name();
+    }
+    ExpectDigitsShown({{3, 2}, {12, 1}});
+    for (const auto &[text, colour] : {std::pair<const TControl *, TColor>{Form1->CurrentLabel, clNavy},
+                                       {Form1->TotalLabel, clRed},
+                                       {DigitLabels[3], clGreen}})
+        EXPECT_TRUE(ShowsColour(*text, colour)) << text->Name();
 }
 
 // Where a control stands in the form's client area, which scrolls.

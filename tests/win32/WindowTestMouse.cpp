@@ -6,6 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
+#include <vector>
+
 namespace {
 
 // Each case starts from the register at zero.
@@ -69,6 +73,86 @@ TEST_F(MouseTest, TypedTextStaysUntilTheNextClickAndChangesNothingElse)
     EXPECT_EQ(TextOf(*Form1->PositionEdit), "1629");
     ClickReset();
     ExpectResultTexts("0", "0", "0", "0");
+}
+
+// Each window painted while the GUI thread handles the input, with its
+// update region as its WM_PAINT leaves the queue.
+struct Painting {
+    HWND Window;
+    std::vector<RECT> Update;
+};
+
+std::vector<Painting> Paintings;
+
+LRESULT CALLBACK RecordPainting(int code, WPARAM removed, LPARAM lParam)
+{
+    const auto &message = *reinterpret_cast<const MSG *>(lParam);
+    if (code == HC_ACTION && removed == PM_REMOVE && message.message == WM_PAINT) {
+        HRGN region = CreateRectRgn(0, 0, 0, 0);
+        GetUpdateRgn(message.hwnd, region, FALSE);
+        std::vector<char> data(GetRegionData(region, 0, nullptr));
+        auto *rects = reinterpret_cast<RGNDATA *>(data.data());
+        GetRegionData(region, static_cast<DWORD>(data.size()), rects);
+        const auto *first = reinterpret_cast<const RECT *>(rects->Buffer);
+        Paintings.push_back({message.hwnd, {first, first + rects->rdh.nCount}});
+        DeleteObject(region);
+    }
+    return CallNextHookEx(nullptr, code, removed, lParam);
+}
+
+std::vector<Painting> PaintedDuring(const std::function<void()> &act)
+{
+    HHOOK hook = OnGuiThread([] {
+        Paintings.clear();
+        return SetWindowsHookExW(WH_GETMESSAGE, RecordPainting, nullptr, GetCurrentThreadId());
+    });
+    act();
+    return OnGuiThread([&] {
+        UnhookWindowsHookEx(hook);
+        return Paintings;
+    });
+}
+
+bool Inside(const RECT &part, const RECT &area)
+{
+    RECT both;
+    UnionRect(&both, &part, &area);
+    return EqualRect(&both, &area);
+}
+
+// A digit click repaints the group box only where the digit, its indicator
+// and the two big labels stand, never its frame; of the windows only the
+// button, the edit fields and the status bar.
+TEST_F(MouseTest, AClickRepaintsOnlyWhatItChanges)
+{
+    ClickDigit(7);
+    const std::vector<Painting> painted = PaintedDuring([] { ClickDigit(7); });
+    const HWND group = WindowOf(*Form1->GroupBox1);
+    const std::vector<HWND> windows{group, WindowOf(*DigitButtons[7]), WindowOf(*Form1->PositionEdit),
+                                    WindowOf(*Form1->ValueEdit), WindowOf(*Form1->StatusBar1)};
+    std::vector<RECT> changed;
+    for (const TControl *control :
+         {static_cast<const TControl *>(DigitLabels[7]), static_cast<const TControl *>(DigitShapes[7]),
+          static_cast<const TControl *>(Form1->CurrentLabel), static_cast<const TControl *>(Form1->TotalLabel)})
+        changed.push_back(OnGuiThread([=] { return GraphicOf(*control)->Area(); }));
+    EXPECT_TRUE(std::any_of(painted.begin(), painted.end(), [=](const Painting &each) { return each.Window == group; }))
+        << "the group box was not painted";
+    for (const Painting &each : painted) {
+        EXPECT_NE(std::find(windows.begin(), windows.end(), each.Window), windows.end())
+            << "a window of class " << OnGuiThread([&] {
+                   char name[64] = "";
+                   GetClassNameA(each.Window, name, 64);
+                   return std::string(name);
+               })
+            << " painted";
+        if (each.Window != group)
+            continue;
+        for (const RECT &part : each.Update)
+            EXPECT_TRUE(
+                std::any_of(changed.begin(), changed.end(), [&](const RECT &area) { return Inside(part, area); }))
+                << "the group box painted " << part.left << ", " << part.top << ", " << part.right << ", "
+                << part.bottom;
+    }
 }
 
 // Last: it ends the program.
