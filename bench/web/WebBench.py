@@ -11,6 +11,9 @@ Prints rows for bench/run's table.
   and the origin's storage empty; the repeat visit comes after it, with what
   the first left: the HTTP cache, and the program's service worker with its
   cache.
+- first working click: from the navigation's start to the moment the
+  button's click handler is in place, on the first visit: a click from then
+  on works (the page may take an earlier click and hand it on then).
 - click to frame: from the mouse release's input event to the presentation of
   the frame that shows its effect (Chromium's EventLatency), at the 60 Hz that
   headless Chromium presents frames at; the median of a few clicks on one
@@ -38,6 +41,16 @@ SETTLE = 0.3  # seconds after a load, its service worker installed, before the n
 BUTTONS = ('DigitButton0', 'Button1')  # the program's, the floor's
 SLOW_LATENCY, SLOW_BYTES_PER_S = 2000, 50_000  # a slow 3G line
 ONE_FILE = 'Trinaerzahlen.html'
+# The time since the navigation's start at which a click listener is first
+# added to the button that the benchmark clicks.
+FirstClickableScript = '''(() => {
+    const add = EventTarget.prototype.addEventListener;
+    EventTarget.prototype.addEventListener = function (type, ...rest) {
+        if (type === 'click' && ['%s', '%s'].includes(this.id) && window.FirstClickable === undefined)
+            window.FirstClickable = performance.now();
+        return add.call(this, type, ...rest);
+    };
+})()''' % BUTTONS
 # The program registers its worker once it runs: waits for it to take over,
 # or returns at once where there is no program.
 WorkerScript = '''new Promise(done => {
@@ -66,6 +79,10 @@ def Load(page, url):
     page.Evaluate(WorkerScript)
     time.sleep(SETTLE)
     return (painted['timestamp'] - metrics['NavigationStart']) * 1000
+
+
+def FirstClickable(page):
+    return page.Evaluate('window.FirstClickable')
 
 
 def SlowVisit(page, url):
@@ -136,18 +153,20 @@ def TimeRow(measure, program, floor):
 def main():
     runs = int(sys.argv[1])
     sites = [pathlib.Path(site) for site in sys.argv[2:4]]
-    first, repeat, slow, to_frame, on_main = ([], []), ([], []), ([], []), ([], []), ([], [])
+    first, clickable, repeat, slow, to_frame, on_main = ([], []), ([], []), ([], []), ([], []), ([], []), ([], [])
     with Chromium() as browser, SiteServer(sites[0]) as program, SiteServer(sites[1]) as floor:
         page = browser.Page()
         for domain in ('Page', 'Network', 'Performance'):
             page.Send(f'{domain}.enable')
         page.Send('Page.setLifecycleEventsEnabled', enabled=True)
+        page.Send('Page.addScriptToEvaluateOnNewDocument', source=FirstClickableScript)
         servers = (program, floor)
         for server in servers:  # the first load of each warms the browser: not counted
             FirstVisit(page, server.url)
         for _ in range(runs):
             for index, server in enumerate(servers):
                 first[index].append(FirstVisit(page, server.url))
+                clickable[index].append(FirstClickable(page))
             for index, server in enumerate(servers):
                 repeat[index].append(Load(page, server.url))
         for _ in range(max(1, runs // 5)):  # each about ten seconds
@@ -161,6 +180,7 @@ def main():
                 to_frame[index].append(statistics.median(frame for frame, _ in clicks))
                 on_main[index].append(statistics.median(main for _, main in clicks))
     TimeRow('page ready in Chromium (ms)', *first)
+    TimeRow('first working click (ms)', *clickable)
     TimeRow('page ready from cache (ms)', *repeat)
     TimeRow('page ready on slow 3G (ms)', *slow)
     TimeRow('click to frame in Chromium (ms)', *to_frame)

@@ -6,7 +6,15 @@ val Document() { return val::global("document"); }
 
 val ElementOf(const TControl &control) { return dynamic_cast<const WebElementPeer &>(control.Peer()).Element(); }
 
-val CreateElement(const char *tag, const char *kind, const TControl &control)
+namespace {
+
+val &Made()
+{
+    static val made = val::array();
+    return made;
+}
+
+val NewElement(const char *tag, const char *kind, const TControl &control)
 {
     val element = Document().call<val>("createElement", std::string(tag));
     element.set("id", control.Name());
@@ -15,6 +23,28 @@ val CreateElement(const char *tag, const char *kind, const TControl &control)
     if (const TWinControl *parent = control.Parent())
         ElementOf(*parent).call<void>("appendChild", element);
     return element;
+}
+
+} // namespace
+
+val CreateElement(const char *tag, const char *kind, const TControl &control)
+{
+    val element = Document().call<val>("getElementById", control.Name());
+    if (element.isNull())
+        element = NewElement(tag, kind, control);
+    Made().call<void>("push", element);
+    return element;
+}
+
+val ElementsInDesignOrder() { return Made(); }
+
+val ChildElement(const val &parent, const char *selector, const char *tag)
+{
+    if (val child = parent.call<val>("querySelector", ":scope > " + std::string(selector)); !child.isNull())
+        return child;
+    val child = Document().call<val>("createElement", std::string(tag));
+    parent.call<void>("append", child);
+    return child;
 }
 
 std::string Px(int pixels) { return std::to_string(pixels) + "px"; }

@@ -32,9 +32,17 @@ protected:
 val Document();
 val ElementOf(const TControl &control);
 
-// A new element with the control's name as its id and the control's kind as
-// its class, hidden until shown, in its parent's element.
+// The control's element: the one the page shows already, which has its name
+// as its id, or a new element with that id and the control's kind as its
+// class, hidden until shown, in its parent's element.
 val CreateElement(const char *tag, const char *kind, const TControl &control);
+
+// Every control's element, in the order the controls were made.
+val ElementsInDesignOrder();
+
+// The parent's first child that matches the selector, or a new element of
+// that tag appended to it.
+val ChildElement(const val &parent, const char *selector, const char *tag);
 
 std::string Px(int pixels);
 
@@ -70,6 +78,8 @@ public:
     // says it.
     void SetAccessibleName(std::string_view name) override
     {
+        if (Node.call<val>("getAttribute", std::string("aria-label")).strictlyEquals(val(std::string(name))))
+            return;
         Node.call<void>("setAttribute", std::string("aria-label"), std::string(name));
         if (Document()["activeElement"].strictlyEquals(Node))
             Announce(name);
