@@ -1,9 +1,11 @@
 """The browser version against its floor, a bare page of the same toolchain,
 in one headless Chromium: the program's page and the floor's alternately, each
 opened from the other in the same tab; first their loads, then their clicks.
-Prints rows for bench/run's table.
+With a faces floor (the bare page with a text in each of the window's faces,
+served as the program serves them), its loads too, and the loads' rows
+against it. Prints rows for bench/run's table.
 
-    WebBench.py RUNS PROGRAM_SITE FLOOR_SITE
+    WebBench.py RUNS PROGRAM_SITE FLOOR_SITE [FACES_FLOOR_SITE]
 
 - page ready: from the navigation's start to the presentation of the first
   frame that draws text or an image, Chromium's first contentful paint; each
@@ -26,6 +28,7 @@ Prints rows for bench/run's table.
 - site: every file but the fonts and the one-file page, each compressed with
   gzip at level 9; the one-file page's size apart.
 """
+import contextlib
 import gzip
 import pathlib
 import statistics
@@ -152,15 +155,16 @@ def TimeRow(measure, program, floor):
 
 def main():
     runs = int(sys.argv[1])
-    sites = [pathlib.Path(site) for site in sys.argv[2:4]]
-    first, clickable, repeat, slow, to_frame, on_main = ([], []), ([], []), ([], []), ([], []), ([], []), ([], [])
-    with Chromium() as browser, SiteServer(sites[0]) as program, SiteServer(sites[1]) as floor:
+    sites = [pathlib.Path(site) for site in sys.argv[2:5]]
+    first, clickable, repeat, slow = ([[] for _ in sites] for _ in range(4))
+    to_frame, on_main = ([], []), ([], [])
+    with Chromium() as browser, contextlib.ExitStack() as stack:
+        servers = [stack.enter_context(SiteServer(site)) for site in sites]
         page = browser.Page()
         for domain in ('Page', 'Network', 'Performance'):
             page.Send(f'{domain}.enable')
         page.Send('Page.setLifecycleEventsEnabled', enabled=True)
         page.Send('Page.addScriptToEvaluateOnNewDocument', source=FirstClickableScript)
-        servers = (program, floor)
         for server in servers:  # the first load of each warms the browser: not counted
             FirstVisit(page, server.url)
         for _ in range(runs):
@@ -174,18 +178,20 @@ def main():
                 slow[index].append(SlowVisit(page, server.url))
         # Tracing slows the loads after it: the clicks come last.
         for _ in range(runs):
-            for index, server in enumerate(servers):
+            for index, server in enumerate(servers[:2]):
                 FirstVisit(page, server.url)
                 clicks = Clicks(page, BUTTONS[index])
                 to_frame[index].append(statistics.median(frame for frame, _ in clicks))
                 on_main[index].append(statistics.median(main for _, main in clicks))
-    TimeRow('page ready in Chromium (ms)', *first)
-    TimeRow('first working click (ms)', *clickable)
-    TimeRow('page ready from cache (ms)', *repeat)
-    TimeRow('page ready on slow 3G (ms)', *slow)
+    for floor in range(1, len(sites)):
+        against = '' if floor == 1 else ', faces'
+        TimeRow(f'page ready in Chromium{against} (ms)', first[0], first[floor])
+        TimeRow(f'first working click{against} (ms)', clickable[0], clickable[floor])
+        TimeRow(f'page ready from cache{against} (ms)', repeat[0], repeat[floor])
+        TimeRow(f'page ready on slow 3G{against} (ms)', slow[0], slow[floor])
     TimeRow('click to frame in Chromium (ms)', *to_frame)
     TimeRow('click on main thread (ms)', *on_main)
-    sizes = [SiteSizes(site) for site in sites]
+    sizes = [SiteSizes(site) for site in sites[:2]]
     totals = [sum(size.values()) / 1000 for size in sizes]
     Row('site gzip -9, no fonts (kB)', *totals, totals[0] / totals[1])
     one_file = sites[0] / ONE_FILE

@@ -119,11 +119,7 @@ public:
     {
         WebWinPeer::Show();
         Node.call<void>("removeAttribute", std::string("aria-busy")); // shown before the program ran
-        const val made = ElementsInDesignOrder();
-        for (int index = 0; index < made["length"].as<int>(); ++index)
-            if (const val element = made[index];
-                element.call<bool>("matches", std::string("input,button")) && Node.call<bool>("contains", element))
-                TabOrder.call<void>("push", element);
+        TabOrder = TabStops(Id);
         OrderForReading(Id.c_str());
         Fit();
         // The page is where it stands: nothing to scroll to, and no layout to

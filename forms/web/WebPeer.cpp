@@ -8,11 +8,29 @@ val ElementOf(const TControl &control) { return dynamic_cast<const WebElementPee
 
 namespace {
 
-val &Made()
-{
-    static val made = val::array();
-    return made;
-}
+// clang-format off
+EM_JS(void, Remember, (const char *id), {
+    Module.Made = Module.Made || [];
+    Module.Made.push(document.getElementById(UTF8ToString(id)));
+});
+
+EM_JS(void, OrderTabStops, (const char *id), {
+    const children = new Map();
+    for (const element of Module.Made || []) {
+        if (!children.has(element.parentElement))
+            children.set(element.parentElement, []);
+        children.get(element.parentElement).push(element);
+    }
+    const order = [];
+    const walk = parent => (children.get(parent) || []).forEach(element => {
+        if (element.matches('input,button'))
+            order.push(element);
+        walk(element);
+    });
+    walk(document.getElementById(UTF8ToString(id)));
+    Module.TabStops = order;
+});
+// clang-format on
 
 val NewElement(const char *tag, const char *kind, const TControl &control)
 {
@@ -32,11 +50,16 @@ val CreateElement(const char *tag, const char *kind, const TControl &control)
     val element = Document().call<val>("getElementById", control.Name());
     if (element.isNull())
         element = NewElement(tag, kind, control);
-    Made().call<void>("push", element);
+    if (control.Parent() != nullptr)
+        Remember(control.Name().c_str());
     return element;
 }
 
-val ElementsInDesignOrder() { return Made(); }
+val TabStops(const std::string &formId)
+{
+    OrderTabStops(formId.c_str());
+    return val::module_property("TabStops");
+}
 
 val ChildElement(const val &parent, const char *selector, const char *tag)
 {

@@ -37,8 +37,9 @@ val ElementOf(const TControl &control);
 // class, hidden until shown, in its parent's element.
 val CreateElement(const char *tag, const char *kind, const TControl &control);
 
-// Every control's element, in the order the controls were made.
-val ElementsInDesignOrder();
+// The fields and buttons of the form with this id in the design's order:
+// each container's controls in the order they were made, depth first.
+val TabStops(const std::string &formId);
 
 // The parent's first child that matches the selector, or a new element of
 // that tag appended to it.
