@@ -70,6 +70,7 @@ EM_JS(void, OrderForReading, (const char *id), {
             lines[lines.length - 1].push(item);
             bottom = Math.max(bottom, item.bottom);
         }
+        // Controls in order already, as the page shows them before the program runs, are not moved.
         const ordered = lines.flatMap(line => line.sort((a, b) => a.left - b.left).map(item => item.control));
         if (ordered.some((control, index) => control !== parent.children[parent.children.length - ordered.length + index]))
             parent.append(...ordered);

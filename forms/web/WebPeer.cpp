@@ -8,6 +8,8 @@ val ElementOf(const TControl &control) { return dynamic_cast<const WebElementPee
 
 namespace {
 
+// The form's controls in the order they were made, which the page's order
+// (the reading order) no longer shows.
 // clang-format off
 EM_JS(void, Remember, (const char *id), {
     Module.Made = Module.Made || [];
@@ -50,7 +52,7 @@ val CreateElement(const char *tag, const char *kind, const TControl &control)
     val element = Document().call<val>("getElementById", control.Name());
     if (element.isNull())
         element = NewElement(tag, kind, control);
-    if (control.Parent() != nullptr)
+    if (control.Parent() != nullptr) // in the page by now, as its form is
         Remember(control.Name().c_str());
     return element;
 }

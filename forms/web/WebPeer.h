@@ -33,8 +33,8 @@ val Document();
 val ElementOf(const TControl &control);
 
 // The control's element: the one the page shows already, which has its name
-// as its id, or a new element with that id and the control's kind as its
-// class, hidden until shown, in its parent's element.
+// as its id and stays as it is, or a new element with that id and the
+// control's kind as its class, hidden until shown, in its parent's element.
 val CreateElement(const char *tag, const char *kind, const TControl &control);
 
 // The fields and buttons of the form with this id in the design's order:
