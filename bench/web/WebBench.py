@@ -13,9 +13,12 @@ against it. Prints rows for bench/run's table.
   and the origin's storage empty; the repeat visit comes after it, with what
   the first left: the HTTP cache, and the program's service worker with its
   cache.
-- first working click: from the navigation's start to the moment the
-  button's click handler is in place, on the first visit: a click from then
-  on works (the page may take an earlier click and hand it on then).
+- click handler in place: from the navigation's start to the moment the
+  button's click handler is added, on the first visit.
+- first working click: from the navigation's start to the first moment at
+  which a click on the button shown takes effect: the later of page ready
+  and the handler in place (the program's page keeps a click on its window
+  that comes before the program runs, and hands it on then).
 - click to frame: from the mouse release's input event to the presentation of
   the frame that shows its effect (Chromium's EventLatency), at the 60 Hz that
   headless Chromium presents frames at; the median of a few clicks on one
@@ -85,6 +88,7 @@ def Load(page, url):
 
 
 def FirstClickable(page):
+    """When the button's click handler came, in ms since the navigation's start."""
     return page.Evaluate('window.FirstClickable')
 
 
@@ -156,7 +160,7 @@ def TimeRow(measure, program, floor):
 def main():
     runs = int(sys.argv[1])
     sites = [pathlib.Path(site) for site in sys.argv[2:5]]
-    first, clickable, repeat, slow = ([[] for _ in sites] for _ in range(4))
+    first, clickable, working, repeat, slow = ([[] for _ in sites] for _ in range(5))
     to_frame, on_main = ([], []), ([], [])
     with Chromium() as browser, contextlib.ExitStack() as stack:
         servers = [stack.enter_context(SiteServer(site)) for site in sites]
@@ -171,6 +175,7 @@ def main():
             for index, server in enumerate(servers):
                 first[index].append(FirstVisit(page, server.url))
                 clickable[index].append(FirstClickable(page))
+                working[index].append(max(first[index][-1], clickable[index][-1]))
             for index, server in enumerate(servers):
                 repeat[index].append(Load(page, server.url))
         for _ in range(max(1, runs // 5)):  # each about ten seconds
@@ -186,7 +191,8 @@ def main():
     for floor in range(1, len(sites)):
         against = '' if floor == 1 else ', faces'
         TimeRow(f'page ready in Chromium{against} (ms)', first[0], first[floor])
-        TimeRow(f'first working click{against} (ms)', clickable[0], clickable[floor])
+        TimeRow(f'click handler in place{against} (ms)', clickable[0], clickable[floor])
+        TimeRow(f'first working click{against} (ms)', working[0], working[floor])
         TimeRow(f'page ready from cache{against} (ms)', repeat[0], repeat[floor])
         TimeRow(f'page ready on slow 3G{against} (ms)', slow[0], slow[floor])
     TimeRow('click to frame in Chromium (ms)', *to_frame)

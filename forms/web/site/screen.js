@@ -48,7 +48,9 @@ function CondenseStatusTexts() {
     const bar = document.querySelector('#Screen .StatusBar');
     if (!bar)
         return;
-    document.fonts.load(getComputedStyle(bar).font).then(() => {
+    // By its longhands: forced colours leave the computed shorthand empty.
+    const style = getComputedStyle(bar);
+    document.fonts.load(`${style.fontStyle} ${style.fontWeight} ${style.fontSize} ${style.fontFamily}`).then(() => {
         for (const panel of bar.querySelectorAll('.StatusPanel')) {
             const overflow = panel.scrollWidth - panel.clientWidth;
             if (overflow > 0)
