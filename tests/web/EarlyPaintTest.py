@@ -10,7 +10,9 @@ DevTools protocol:
   caret aside, with the same accessibility tree (roles, names, states, focus)
   but that the form is busy until the program runs;
 - clicks and keys on the window's buttons before the program runs count, in
-  their order, once it runs.
+  their order, once it runs;
+- without JavaScript, nothing of the window shows, to the eye or in the
+  accessibility tree, and the page says that it needs JavaScript.
 
 Usage: EarlyPaintTest.py SITE"""
 import pathlib
@@ -178,6 +180,27 @@ def CheckSlowLine(page, url):
                Differing(page, shown[-1], final), 0)
 
 
+def CheckWithoutScripts(page, url):
+    """Without JavaScript the page says what it needs, and shows nothing of the window, to the eye nor in its
+    accessibility tree."""
+    page.Send('Emulation.setScriptExecutionDisabled', value=True)
+    since = len(page.events)
+    page.Send('Page.navigate', url=url)
+    page.WaitFor('Page.loadEventFired', since=since)
+    time.sleep(0.3)
+    shot = page.Screenshot()
+    page.Send('Emulation.setScriptExecutionDisabled', value=False)
+    tree = AccessibleTree(page)
+    Test.Check('without scripts: window controls in the accessibility tree',
+               [node for node in tree if node[0] in ('button', 'textbox', 'main', 'heading', 'status')], [])
+    Test.Check('without scripts: the page says what it needs',
+               any(name and 'braucht JavaScript' in name for _, name, _, _ in tree), True)
+    background = shot.Pixel(0, 0)
+    Test.Check('without scripts: the window drawn',
+               any(shot.Pixel(x, y) != background for y in range(100, shot.height, 4) for x in range(0, shot.width, 4)),
+               False)
+
+
 def main(site):
     EndBy(110)
     with Chromium() as browser, SiteServer(pathlib.Path(site)) as server:
@@ -185,7 +208,7 @@ def main(site):
         for domain in ('Page', 'Network', 'Accessibility'):
             page.Send(f'{domain}.enable')
         page.Send('Page.setLifecycleEventsEnabled', enabled=True)
-        for check in (CheckTakeover, CheckEarlyInput, CheckSlowLine):
+        for check in (CheckTakeover, CheckEarlyInput, CheckSlowLine, CheckWithoutScripts):
             check(page, server.url)
     print(f'{Test.passed} passed, {Test.failed} failed')
     return 1 if Test.failed else 0

@@ -34,6 +34,7 @@ function FitScreen(width, height) {
     root.setProperty('--screen-left', `${Math.max(0, Math.trunc((innerWidth - width * scale) / 2))}px`);
     root.setProperty('--screen-top', `${Math.max(0, Math.trunc((innerHeight - height * scale) / 2))}px`);
     root.setProperty('--form-zoom', String(scale));
+    root.setProperty('--screen-visibility', 'visible');
     return scale;
 }
 if (FormExtent.every(extent => extent > 0)) {
