@@ -40,7 +40,7 @@ def Prerendered(page, loader, wasm):
     node = shutil.which('node') or shutil.which('nodejs') or 'node'
     prerender = pathlib.Path(__file__).with_name('Prerender.js')
     return json.loads(subprocess.run([node, prerender, page, loader, wasm], env=environment, check=True,
-                                     capture_output=True, text=True).stdout)
+                                     stdout=subprocess.PIPE, text=True).stdout)
 
 
 def Replaced(text, old, new, where):
