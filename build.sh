@@ -25,7 +25,7 @@ TEST_PACKAGES=(libgtest-dev libbenchmark-dev libx11-dev libxdamage-dev
 # The site for browsers is built with Emscripten, drawn with the Liberation
 # fonts it serves (cut down by fonttools, as WOFF2 with brotli), and served
 # by Python's own web server.
-WEB_PACKAGES=(cmake make emscripten fonts-liberation2 fonttools python3-brotli python3)
+WEB_PACKAGES=(cmake make emscripten fonts-liberation2 fonttools node-jsdom python3-brotli python3)
 # The browsers it is tested in, Chromium (with the sandbox helper it needs where
 # the kernel gives users no namespaces of their own), Firefox and WebKit with its driver,
 # the Python clients that drive them, and the X keyboard and X client that zoom

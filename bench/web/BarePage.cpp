@@ -1,10 +1,16 @@
 // The floor for the browser version: a bare page of the same toolchain with
 // one button and one label in a form-sized element, shown as the program
-// shows its form; a click counts in the label.
+// shows its form; a click counts in the label. Built with DESIGN_FACES, the
+// form also shows a text in each of the window's faces and sizes, which its
+// page serves as the program's page does (the faces floor).
 
 #include <emscripten.h>
 #include <emscripten/html5.h>
 #include <emscripten/val.h>
+
+#ifdef DESIGN_FACES
+#include "DesignFaces.h"
+#endif
 
 #include <string>
 
@@ -39,6 +45,17 @@ int main()
     button.set("textContent", std::string("0"));
     label.set("textContent", std::string("0"));
     form.call<void>("append", button, label);
+#ifdef DESIGN_FACES
+    int top = 10;
+    for (const DesignFace &face : DesignFaces) {
+        const std::string font = std::string(face.Italic ? "italic " : "") + (face.Bold ? "bold " : "") +
+                                 std::to_string(face.PixelHeight) + "px '" + face.StandIn + "'";
+        val text = CreateElement("div", "", "position:absolute;left:10px;top:" + std::to_string(top) + "px;font:" + font);
+        text.set("textContent", std::string("Trinärzahlen 0123456789"));
+        form.call<void>("append", text);
+        top += face.PixelHeight * 3 / 2;
+    }
+#endif
     val::global("document").call<val>("getElementById", std::string("Screen")).call<void>("append", form);
     emscripten_set_click_callback("#Button1", &label, false, &Clicked);
     form.set("hidden", false);

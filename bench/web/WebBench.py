@@ -1,9 +1,11 @@
 """The browser version against its floor, a bare page of the same toolchain,
 in one headless Chromium: the program's page and the floor's alternately, each
 opened from the other in the same tab; first their loads, then their clicks.
-Prints rows for bench/run's table.
+With a faces floor (the bare page with a text in each of the window's faces,
+served as the program serves them), its loads too, and the loads' rows
+against it. Prints rows for bench/run's table.
 
-    WebBench.py RUNS PROGRAM_SITE FLOOR_SITE
+    WebBench.py RUNS PROGRAM_SITE FLOOR_SITE [FACES_FLOOR_SITE]
 
 - page ready: from the navigation's start to the presentation of the first
   frame that draws text or an image, Chromium's first contentful paint; each
@@ -11,6 +13,12 @@ Prints rows for bench/run's table.
   and the origin's storage empty; the repeat visit comes after it, with what
   the first left: the HTTP cache, and the program's service worker with its
   cache.
+- click handler in place: from the navigation's start to the moment the
+  button's click handler is added, on the first visit.
+- first working click: from the navigation's start to the first moment at
+  which a click on the button shown takes effect: the later of page ready
+  and the handler in place (the program's page keeps a click on its window
+  that comes before the program runs, and hands it on then).
 - click to frame: from the mouse release's input event to the presentation of
   the frame that shows its effect (Chromium's EventLatency), at the 60 Hz that
   headless Chromium presents frames at; the median of a few clicks on one
@@ -23,6 +31,7 @@ Prints rows for bench/run's table.
 - site: every file but the fonts and the one-file page, each compressed with
   gzip at level 9; the one-file page's size apart.
 """
+import contextlib
 import gzip
 import pathlib
 import statistics
@@ -38,6 +47,16 @@ SETTLE = 0.3  # seconds after a load, its service worker installed, before the n
 BUTTONS = ('DigitButton0', 'Button1')  # the program's, the floor's
 SLOW_LATENCY, SLOW_BYTES_PER_S = 2000, 50_000  # a slow 3G line
 ONE_FILE = 'Trinaerzahlen.html'
+# The time since the navigation's start at which a click listener is first
+# added to the button that the benchmark clicks.
+FirstClickableScript = '''(() => {
+    const add = EventTarget.prototype.addEventListener;
+    EventTarget.prototype.addEventListener = function (type, ...rest) {
+        if (type === 'click' && ['%s', '%s'].includes(this.id) && window.FirstClickable === undefined)
+            window.FirstClickable = performance.now();
+        return add.call(this, type, ...rest);
+    };
+})()''' % BUTTONS
 # The program registers its worker once it runs: waits for it to take over,
 # or returns at once where there is no program.
 WorkerScript = '''new Promise(done => {
@@ -66,6 +85,11 @@ def Load(page, url):
     page.Evaluate(WorkerScript)
     time.sleep(SETTLE)
     return (painted['timestamp'] - metrics['NavigationStart']) * 1000
+
+
+def FirstClickable(page):
+    """When the button's click handler came, in ms since the navigation's start."""
+    return page.Evaluate('window.FirstClickable')
 
 
 def SlowVisit(page, url):
@@ -135,19 +159,23 @@ def TimeRow(measure, program, floor):
 
 def main():
     runs = int(sys.argv[1])
-    sites = [pathlib.Path(site) for site in sys.argv[2:4]]
-    first, repeat, slow, to_frame, on_main = ([], []), ([], []), ([], []), ([], []), ([], [])
-    with Chromium() as browser, SiteServer(sites[0]) as program, SiteServer(sites[1]) as floor:
+    sites = [pathlib.Path(site) for site in sys.argv[2:5]]
+    first, clickable, working, repeat, slow = ([[] for _ in sites] for _ in range(5))
+    to_frame, on_main = ([], []), ([], [])
+    with Chromium() as browser, contextlib.ExitStack() as stack:
+        servers = [stack.enter_context(SiteServer(site)) for site in sites]
         page = browser.Page()
         for domain in ('Page', 'Network', 'Performance'):
             page.Send(f'{domain}.enable')
         page.Send('Page.setLifecycleEventsEnabled', enabled=True)
-        servers = (program, floor)
+        page.Send('Page.addScriptToEvaluateOnNewDocument', source=FirstClickableScript)
         for server in servers:  # the first load of each warms the browser: not counted
             FirstVisit(page, server.url)
         for _ in range(runs):
             for index, server in enumerate(servers):
                 first[index].append(FirstVisit(page, server.url))
+                clickable[index].append(FirstClickable(page))
+                working[index].append(max(first[index][-1], clickable[index][-1]))
             for index, server in enumerate(servers):
                 repeat[index].append(Load(page, server.url))
         for _ in range(max(1, runs // 5)):  # each about ten seconds
@@ -155,17 +183,21 @@ def main():
                 slow[index].append(SlowVisit(page, server.url))
         # Tracing slows the loads after it: the clicks come last.
         for _ in range(runs):
-            for index, server in enumerate(servers):
+            for index, server in enumerate(servers[:2]):
                 FirstVisit(page, server.url)
                 clicks = Clicks(page, BUTTONS[index])
                 to_frame[index].append(statistics.median(frame for frame, _ in clicks))
                 on_main[index].append(statistics.median(main for _, main in clicks))
-    TimeRow('page ready in Chromium (ms)', *first)
-    TimeRow('page ready from cache (ms)', *repeat)
-    TimeRow('page ready on slow 3G (ms)', *slow)
+    for floor in range(1, len(sites)):
+        against = '' if floor == 1 else ', faces'
+        TimeRow(f'page ready in Chromium{against} (ms)', first[0], first[floor])
+        TimeRow(f'click handler in place{against} (ms)', clickable[0], clickable[floor])
+        TimeRow(f'first working click{against} (ms)', working[0], working[floor])
+        TimeRow(f'page ready from cache{against} (ms)', repeat[0], repeat[floor])
+        TimeRow(f'page ready on slow 3G{against} (ms)', slow[0], slow[floor])
     TimeRow('click to frame in Chromium (ms)', *to_frame)
     TimeRow('click on main thread (ms)', *on_main)
-    sizes = [SiteSizes(site) for site in sites]
+    sizes = [SiteSizes(site) for site in sites[:2]]
     totals = [sum(size.values()) / 1000 for size in sizes]
     Row('site gzip -9, no fonts (kB)', *totals, totals[0] / totals[1])
     one_file = sites[0] / ONE_FILE

@@ -28,17 +28,14 @@ public:
 // The caption's "&" marks its access key: underlined, and pressed with Alt.
 class WebBitBtnPeer final : public WebButtonPeer<BitBtnPeer> {
 public:
-    explicit WebBitBtnPeer(TBitBtn &button) : WebButtonPeer(button, "BitBtn")
-    {
-        Glyph.set("alt", std::string());
-        Node.call<void>("append", Glyph, Caption);
-    }
+    explicit WebBitBtnPeer(TBitBtn &button) : WebButtonPeer(button, "BitBtn") { Glyph.set("alt", std::string()); }
 
     std::string Text() const override { return CaptionText; }
+    // A caption shown already is left as it stands.
     void SetText(std::string_view text) override
     {
         CaptionText = text;
-        Caption.call<void>("replaceChildren");
+        val caption = Document().call<val>("createElement", std::string("span"));
         std::string plain;
         for (std::size_t index = 0; index < text.size(); ++index) {
             if (text[index] != '&' || index + 1 == text.size()) {
@@ -46,23 +43,33 @@ public:
                 continue;
             }
             const char key = text[++index];
-            Caption.call<void>("append", plain);
+            caption.call<void>("append", plain);
             plain.clear();
             val underlined = Document().call<val>("createElement", std::string("u"));
             underlined.set("textContent", std::string(1, key));
-            Caption.call<void>("append", underlined);
+            caption.call<void>("append", underlined);
             Node.call<void>("setAttribute", std::string("data-access-key"), std::string(1, char(key | 0x20)));
             Node.call<void>("setAttribute", std::string("aria-keyshortcuts"),
                             "Alt+" + std::string(1, char(key & ~0x20)));
         }
-        Caption.call<void>("append", plain);
+        caption.call<void>("append", plain);
+        caption.call<void>("normalize");
+        if (!caption.call<bool>("isEqualNode", Caption)) {
+            Caption.call<void>("replaceWith", caption);
+            Caption = caption;
+        }
     }
-    void SetGlyph(TBitBtnKind kind) override { Glyph.set("src", GlyphUrl(kind)); }
+    void SetGlyph(TBitBtnKind kind) override
+    {
+        const std::string url = GlyphUrl(kind);
+        if (!Glyph.call<val>("getAttribute", std::string("src")).strictlyEquals(val(url)))
+            Glyph.set("src", url);
+    }
 
 private:
     std::string CaptionText;
-    val Glyph = Document().call<val>("createElement", std::string("img"));
-    val Caption = Document().call<val>("createElement", std::string("span"));
+    val Glyph = ChildElement(Node, "img", "img");
+    val Caption = ChildElement(Node, "span", "span");
 };
 
 } // namespace

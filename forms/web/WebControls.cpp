@@ -16,15 +16,18 @@ public:
     {
         Caption.set("className", std::string("Caption"));
         Frame.set("className", std::string("Frame"));
-        Node.call<void>("append", Caption, Frame);
     }
 
     std::string Text() const override { return Caption["textContent"].as<std::string>(); }
-    void SetText(std::string_view text) override { Caption.set("textContent", std::string(text)); }
+    void SetText(std::string_view text) override
+    {
+        if (Text() != text)
+            Caption.set("textContent", std::string(text));
+    }
 
 private:
-    val Caption = Document().call<val>("createElement", std::string("legend"));
-    val Frame = Document().call<val>("createElement", std::string("div"));
+    val Caption = ChildElement(Node, "legend", "legend");
+    val Frame = ChildElement(Node, ".Frame", "div");
 };
 
 // Labels and static texts size themselves to a single line of their caption.

@@ -4,25 +4,11 @@
 #include <emscripten.h>
 #include <emscripten/html5.h>
 
-#include <algorithm>
 #include <cstring>
 
 namespace {
 
-// The browser's zoom, by which its viewport is smaller in CSS pixels than at
-// its own 100 %. Chromium and WebKit keep the outer window in unzoomed
-// pixels; Chromium's devicePixelRatio follows its zoom as well, which tells
-// zoom from a side panel that narrows the viewport. Gecko zooms the outer
-// window too, and shows its zoom only in devicePixelRatio, taken as the zoom
-// alone on a desktop with a mouse. Pinch zoom changes none of them.
 // clang-format off
-EM_JS(double, BrowserZoom, (), {
-    if (typeof mozInnerScreenX === 'number')
-        return matchMedia('(pointer: fine)').matches ? devicePixelRatio : 1;
-    const outer = outerWidth > 0 && innerWidth > 0 ? outerWidth / innerWidth : 1;
-    return typeof chrome === 'object' ? Math.min(outer, devicePixelRatio) : outer;
-});
-
 // The form laid out at its scale (CSS zoom), so that every line stays whole
 // device pixels. WebKit keeps zoomed text at least its minimum font size,
 // wider than its control, and shows that in the computed font size: such
@@ -37,7 +23,7 @@ EM_JS(void, ScaleForm, (const char *id, double scale), {
     const adjust = () => {
         const zoom = form.style.zoom;
         elements.forEach(element => element.style.removeProperty('font-size-adjust'));
-        form.style.removeProperty('zoom');
+        form.style.zoom = '1';
         const sizes = computed('fontSize');
         form.style.zoom = zoom;
         const shown = computed('fontSize');
@@ -84,7 +70,10 @@ EM_JS(void, OrderForReading, (const char *id), {
             lines[lines.length - 1].push(item);
             bottom = Math.max(bottom, item.bottom);
         }
-        parent.append(...lines.flatMap(line => line.sort((a, b) => a.left - b.left).map(item => item.control)));
+        // Controls in order already, as the page shows them before the program runs, are not moved.
+        const ordered = lines.flatMap(line => line.sort((a, b) => a.left - b.left).map(item => item.control));
+        if (ordered.some((control, index) => control !== parent.children[parent.children.length - ordered.length + index]))
+            parent.append(...ordered);
     };
     const form = document.getElementById(UTF8ToString(id));
     order(form);
@@ -96,8 +85,9 @@ EM_JS(void, OrderForReading, (const char *id), {
 });
 // clang-format on
 
-// The window's client area in the page's screen element, scaled down evenly
-// where the screen is too small for it at the browser's 100 %; browser zoom
+// The window's client area in the page's screen element, which the page
+// shows from its first frame: scaled down evenly where the screen is too
+// small for it at the browser's 100 % (the page's FitScreen); browser zoom
 // enlarges and shrinks it as any page. The form handles Tab, in the design's
 // order and wrapping within it, and the access keys, since browsers differ in
 // theirs.
@@ -105,11 +95,15 @@ class WebFormPeer final : public WebWinPeer<FormPeer> {
 public:
     explicit WebFormPeer(const TForm &form) : WebWinPeer(CreateElement("main", "Form", form))
     {
-        Screen.call<void>("append", Node);
+        if (!Node["parentNode"].strictlyEquals(Screen))
+            Screen.call<void>("append", Node);
+        if (Announcer.isNull()) {
+            Announcer = Document().call<val>("createElement", std::string("div"));
+            Screen.call<void>("append", Announcer);
+        }
         Announcer.set("id", std::string("Announcer"));
         Announcer.set("className", std::string("Announcer"));
         Announcer.call<void>("setAttribute", std::string("aria-live"), std::string("polite"));
-        Screen.call<void>("append", Announcer);
         emscripten_set_keydown_callback(EMSCRIPTEN_EVENT_TARGET_DOCUMENT, this, false, &WebFormPeer::KeyDown);
         emscripten_set_resize_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, false, &WebFormPeer::Resized);
     }
@@ -125,10 +119,14 @@ public:
     void Show() override
     {
         WebWinPeer::Show();
-        TabOrder = Node.call<val>("querySelectorAll", std::string("input,button")); // in the design's order
+        Node.call<void>("removeAttribute", std::string("aria-busy")); // shown before the program ran
+        TabOrder = TabStops(Id);
         OrderForReading(Id.c_str());
         Fit();
-        // The page is where it stands: nothing to scroll to, and no layout to wait for.
+        // The page is where it stands: nothing to scroll to, and no layout to
+        // wait for. A control focused before the program ran keeps the focus.
+        if (Node.call<bool>("contains", Document()["activeElement"]))
+            return;
         val options = val::object();
         options.set("preventScroll", true);
         TabOrder[0].call<void>("focus", options);
@@ -148,25 +146,7 @@ public:
     void Announce(std::string_view message) override { ::Announce(message); }
 
 private:
-    // The whole viewport, not what the page's scroll bars leave of it: those
-    // of the larger form go once it is scaled. Centred on whole pixels, where
-    // a half would blur every line; from the top left corner where larger, so
-    // that the page scrolls to all of it.
-    void Fit()
-    {
-        const val window = val::global("window");
-        const auto viewportWidth = window["innerWidth"].as<double>();
-        const auto viewportHeight = window["innerHeight"].as<double>();
-        const double zoom = BrowserZoom();
-        const double scale =
-            std::min({viewportWidth * zoom / Placed.Width, viewportHeight * zoom / Placed.Height, 1.0});
-        const double width = Placed.Width * scale, height = Placed.Height * scale;
-        ScaleForm(Id.c_str(), scale);
-        SetStyle("Screen", "width", std::to_string(width) + "px");
-        SetStyle("Screen", "height", std::to_string(height) + "px");
-        SetStyle("Screen", "marginLeft", Px(std::max(0, static_cast<int>((viewportWidth - width) / 2))));
-        SetStyle("Screen", "marginTop", Px(std::max(0, static_cast<int>((viewportHeight - height) / 2))));
-    }
+    void Fit() { ScaleForm(Id.c_str(), val::global("FitScreen")(Placed.Width, Placed.Height).as<double>()); }
 
     // The design's tab order, not the page's reading order: Tab from the last
     // stop goes to the first, Shift+Tab from the first to the last. Focus
@@ -216,7 +196,7 @@ private:
 
     val Screen = Document().call<val>("getElementById", std::string("Screen"));
     val TabOrder = val::array();
-    val Announcer = Document().call<val>("createElement", std::string("div"));
+    val Announcer = Document().call<val>("getElementById", std::string("Announcer"));
 };
 
 } // namespace

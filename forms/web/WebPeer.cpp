@@ -6,7 +6,35 @@ val Document() { return val::global("document"); }
 
 val ElementOf(const TControl &control) { return dynamic_cast<const WebElementPeer &>(control.Peer()).Element(); }
 
-val CreateElement(const char *tag, const char *kind, const TControl &control)
+namespace {
+
+// The form's controls in the order they were made, which the page's order
+// (the reading order) no longer shows.
+// clang-format off
+EM_JS(void, Remember, (const char *id), {
+    Module.Made = Module.Made || [];
+    Module.Made.push(document.getElementById(UTF8ToString(id)));
+});
+
+EM_JS(void, OrderTabStops, (const char *id), {
+    const children = new Map();
+    for (const element of Module.Made || []) {
+        if (!children.has(element.parentElement))
+            children.set(element.parentElement, []);
+        children.get(element.parentElement).push(element);
+    }
+    const order = [];
+    const walk = parent => (children.get(parent) || []).forEach(element => {
+        if (element.matches('input,button'))
+            order.push(element);
+        walk(element);
+    });
+    walk(document.getElementById(UTF8ToString(id)));
+    Module.TabStops = order;
+});
+// clang-format on
+
+val NewElement(const char *tag, const char *kind, const TControl &control)
 {
     val element = Document().call<val>("createElement", std::string(tag));
     element.set("id", control.Name());
@@ -15,6 +43,33 @@ val CreateElement(const char *tag, const char *kind, const TControl &control)
     if (const TWinControl *parent = control.Parent())
         ElementOf(*parent).call<void>("appendChild", element);
     return element;
+}
+
+} // namespace
+
+val CreateElement(const char *tag, const char *kind, const TControl &control)
+{
+    val element = Document().call<val>("getElementById", control.Name());
+    if (element.isNull())
+        element = NewElement(tag, kind, control);
+    if (control.Parent() != nullptr) // in the page by now, as its form is
+        Remember(control.Name().c_str());
+    return element;
+}
+
+val TabStops(const std::string &formId)
+{
+    OrderTabStops(formId.c_str());
+    return val::module_property("TabStops");
+}
+
+val ChildElement(const val &parent, const char *selector, const char *tag)
+{
+    if (val child = parent.call<val>("querySelector", ":scope > " + std::string(selector)); !child.isNull())
+        return child;
+    val child = Document().call<val>("createElement", std::string(tag));
+    parent.call<void>("append", child);
+    return child;
 }
 
 std::string Px(int pixels) { return std::to_string(pixels) + "px"; }

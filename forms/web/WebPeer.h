@@ -32,9 +32,18 @@ protected:
 val Document();
 val ElementOf(const TControl &control);
 
-// A new element with the control's name as its id and the control's kind as
-// its class, hidden until shown, in its parent's element.
+// The control's element: the one the page shows already, which has its name
+// as its id and stays as it is, or a new element with that id and the
+// control's kind as its class, hidden until shown, in its parent's element.
 val CreateElement(const char *tag, const char *kind, const TControl &control);
+
+// The fields and buttons of the form with this id in the design's order:
+// each container's controls in the order they were made, depth first.
+val TabStops(const std::string &formId);
+
+// The parent's first child that matches the selector, or a new element of
+// that tag appended to it.
+val ChildElement(const val &parent, const char *selector, const char *tag);
 
 std::string Px(int pixels);
 
@@ -70,6 +79,8 @@ public:
     // says it.
     void SetAccessibleName(std::string_view name) override
     {
+        if (Node.call<val>("getAttribute", std::string("aria-label")).strictlyEquals(val(std::string(name))))
+            return;
         Node.call<void>("setAttribute", std::string("aria-label"), std::string(name));
         if (Document()["activeElement"].strictlyEquals(Node))
             Announce(name);

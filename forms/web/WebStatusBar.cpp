@@ -1,28 +1,9 @@
 #include "StatusPanels.h"
 #include "WebPeer.h"
 
-#include <emscripten/bind.h>
-
 #include <vector>
 
 namespace {
-
-// Where a browser draws a panel's text wider than its panel (WebKitGTK's
-// hinted advances make the longest text 2 % wider than elsewhere), the text
-// is condensed to fit, once the bar's face has loaded.
-void CondenseOverflowingTexts(const val & /* the loaded faces */)
-{
-    const val panels = Document().call<val>("querySelectorAll", std::string(".StatusPanel"));
-    for (int index = 0; index < panels["length"].as<int>(); ++index) {
-        const val panel = panels[index];
-        const int overflow = panel["scrollWidth"].as<int>() - panel["clientWidth"].as<int>();
-        const int length = panel["textContent"]["length"].as<int>();
-        if (overflow > 0)
-            panel["style"].set("letterSpacing", std::to_string(-(overflow + 1.0) / length) + "px");
-    }
-}
-
-EMSCRIPTEN_BINDINGS(StatusBar) { emscripten::function("CondenseOverflowingTexts", &CondenseOverflowingTexts); }
 
 // A status bar of fixed panels, each a lowered bevel with its text at the
 // left; the last reaches the bar's right end. Screen readers read it on
@@ -45,20 +26,16 @@ public:
     void SetPanels(std::span<const TStatusPanel> panels) override
     {
         for (const TStatusPanel &panel : panels) {
-            val element = Document().call<val>("createElement", std::string("div"));
+            val element = ChildElement(Node, ("#" + PanelId(Panels.size())).c_str(), "div");
             element.set("id", PanelId(Panels.size()));
             element.set("className", std::string("StatusPanel"));
-            element.set("textContent", std::string(panel.Text));
-            Node.call<void>("append", element);
             Panels.push_back(element);
             Widths.push_back(panel.Width);
+            SetPanelText(static_cast<int>(Panels.size()) - 1, panel.Text);
         }
         NameBarByPanels();
         PlacePanels();
-        const val face = val::global("getComputedStyle")(Node)["font"];
-        Document()["fonts"]
-            .call<val>("load", face)
-            .call<void>("then", val::module_property("CondenseOverflowingTexts"));
+        val::global("CondenseStatusTexts")(); // the page's, as for the bar it shows before the program runs
     }
     std::string PanelText(int index) const override { return Panels.at(index)["textContent"].as<std::string>(); }
     void SetPanelText(int index, std::string_view text) override

@@ -1,8 +1,10 @@
 """Puts the site together from the program's build: each file that belongs to
 one version of the program is named by its content and written so into the
 page, the styles and the loader; the service worker lists every file with
-its size and SHA-256. Beside the site, one self-contained HTML file with the
-program, fonts and styles inside, and optionally the zip of the whole folder.
+its size and SHA-256. The page holds the window as the program first shows
+it, made by running the program (Prerender.js), with its styles in the
+style sheet. Beside the site, one self-contained HTML file with the program,
+fonts and styles inside, and optionally the zip of the whole folder.
 
     BuildSite.py INPUTS.json OUT [--program DIR] [--zip FILE]
 
@@ -12,8 +14,10 @@ import argparse
 import base64
 import hashlib
 import json
+import os
 import pathlib
 import shutil
+import subprocess
 import zipfile
 
 PROGRAM = 'trinaerzahlen'
@@ -28,6 +32,15 @@ def Versioned(name, data):
     """name.ext as name.<first 16 hex digits of its SHA-256>.ext."""
     path = pathlib.PurePosixPath(name)
     return str(path.with_name(f'{path.stem}.{Hash(data)[:16]}{path.suffix}'))
+
+
+def Prerendered(page, loader, wasm):
+    """The window as the program first shows it: its markup, its styles and its extent."""
+    environment = dict(os.environ, NODE_PATH='/usr/share/nodejs')  # Debian's jsdom
+    node = shutil.which('node') or shutil.which('nodejs') or 'node'
+    prerender = pathlib.Path(__file__).with_name('Prerender.js')
+    return json.loads(subprocess.run([node, prerender, page, loader, wasm], env=environment, check=True,
+                                     stdout=subprocess.PIPE, text=True).stdout)
 
 
 def Replaced(text, old, new, where):
@@ -57,15 +70,23 @@ class Site:
         wasm = self.Add(f'{PROGRAM}.wasm', (self.program / f'{PROGRAM}.wasm').read_bytes())
         loader = (self.program / f'{PROGRAM}.js').read_text()
         self.Add(f'{PROGRAM}.js', Replaced(loader, f'"{PROGRAM}.wasm"', f'"{wasm}"', 'the loader').encode())
-        style = (self.page / 'forms.css').read_text()
+        window = Prerendered(self.page / 'index.html', self.program / f'{PROGRAM}.js',
+                             self.program / f'{PROGRAM}.wasm')
+        style = (self.page / 'forms.css').read_text() + '\n/* The window as the program first shows it. */\n' + \
+            window['style']
         for name in self.names:
             if name.startswith('fonts/'):
                 style = Replaced(style, f'url({name})', f'url({self.names[name]})', 'forms.css')
         self.Add('forms.css', style.encode())
         self.Add('page.js', (self.page / 'page.js').read_bytes())
+        self.Add('screen.js', (self.page / 'screen.js').read_bytes())
         page = (self.page / 'index.html').read_text()
         for name, served in self.names.items():
             page = Replaced(page, f'"{name}"', f'"{served}"', 'index.html')
+        page = Replaced(page, '<html lang="de">',
+                        f'<html lang="de" data-form-width="{window["width"]}" data-form-height="{window["height"]}">',
+                        'index.html')
+        page = Replaced(page, '<div id="Screen"></div>', f'<div id="Screen">{window["markup"]}</div>', 'index.html')
         self.Add('index.html', page.encode(), versioned=False)
         self.Add('manifest.webmanifest', (self.page / 'manifest.webmanifest').read_bytes(), versioned=False)
         for icon in sorted(pathlib.Path(self.inputs['icons']).glob('*.png')):
@@ -89,7 +110,8 @@ class Site:
             if name.startswith('fonts/'):
                 style = style.replace(f'url({served})', f'url({DataUrl("font/woff2", self.files[served])})')
         scripts = [(self.page / 'page.js').read_text(), pathlib.Path(self.inputs['single']).read_text()]
-        if any('</script' in script for script in scripts):
+        screen = (self.page / 'screen.js').read_text()
+        if any('</script' in script for script in scripts + [screen]):
             raise SystemExit('a script holds </script')
         kept = []
         for line in page.splitlines():
@@ -97,7 +119,7 @@ class Site:
                     'rel="apple-touch-icon"' in line or 'rel="preload"' in line:
                 continue
             if 'rel="stylesheet"' in line:
-                line = f'<style>\n{style}</style>'
+                line = f'<style>\n{style}</style>\n<script>\n{screen}</script>'
             elif 'rel="icon"' in line:
                 line = f'<link rel="icon" href="{DataUrl("image/png", self.files["icons/trinaerzahlen-32.png"])}">'
             elif line == '</body>':

@@ -133,10 +133,11 @@ CentresScript = '''(() => Object.fromEntries([...document.querySelectorAll('#For
     return [element.id, [box.left + box.width / 2, box.top + box.height / 2]];
 })))()'''
 
-# Ready once the form is shown with its fonts and has painted.
+# Ready once the form is shown, the program running it (no longer busy), with
+# its fonts and has painted.
 ReadyScript = '''(async () => {
     const form = document.getElementById('Form1');
-    if (!form || form.hidden || !document.getElementById('DigitButton29'))
+    if (!form || form.hidden || form.hasAttribute('aria-busy') || !document.getElementById('DigitButton29'))
         return false;
     await document.fonts.ready;
     await new Promise(requestAnimationFrame);

@@ -92,7 +92,8 @@ Behind = 'data:text/html,<title>Davor</title>'
 # Waits for the window's first paint with its fonts, or for the program's end.
 WaitScript = '''async (end) => {
     const done = () => end ? !document.getElementById('Form1') && !document.getElementById('Ended').hidden
-                           : document.getElementById('Form1')?.hidden === false;
+                           : document.getElementById('Form1')?.hidden === false &&
+                             !document.getElementById('Form1').hasAttribute('aria-busy');
     for (let tries = 0; tries < 500 && !done(); ++tries)
         await new Promise(resolve => setTimeout(resolve, 20));
     await document.fonts.ready;

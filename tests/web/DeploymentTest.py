@@ -37,13 +37,15 @@ AdvisedPolicy = ("default-src 'self'; script-src 'self' 'wasm-unsafe-eval'; styl
                  "base-uri 'none'; form-action 'none'; object-src 'none'")
 SchoolDefaultPolicy = "default-src 'self'"
 
-# Waits for the program's window or for the page's word on why it cannot start.
+# Waits for the program's window, run by the program (no longer busy), or
+# for the page's word on why it cannot start.
 VisitScript = '''async () => {
     const shown = id => document.getElementById(id)?.hidden === false;
-    for (let tries = 0; tries < 500 && !shown('Form1') && !shown('Failed'); ++tries)
+    const running = () => shown('Form1') && !document.getElementById('Form1').hasAttribute('aria-busy');
+    for (let tries = 0; tries < 500 && !running() && !shown('Failed'); ++tries)
         await new Promise(resolve => setTimeout(resolve, 20));
     const names = [...document.scripts].map(script => script.src.split('/').pop());
-    return JSON.stringify({ready: shown('Form1'), reason: shown('Failed') ? document.getElementById('Reason').textContent : '',
+    return JSON.stringify({ready: running(), reason: shown('Failed') ? document.getElementById('Reason').textContent : '',
                            loader: names.find(name => name.startsWith('trinaerzahlen.')) || ''});
 }'''
 

@@ -49,8 +49,9 @@ FocusedInViewScript = '''JSON.stringify((() => {
             box.bottom <= innerHeight];
 })())'''
 
+# The form shown and run by the program (no longer busy).
 ReadyScript = '''JSON.stringify(document.getElementById('Form1')?.hidden === false &&
-    document.getElementById('DigitButton29') !== null)'''
+    !document.getElementById('Form1').hasAttribute('aria-busy') && document.getElementById('DigitButton29') !== null)'''
 
 
 

@@ -49,6 +49,7 @@ var Module = {
         KeepOffline();
     },
     locateFile: (path, prefix) => (Loaded = true, prefix + path),
+    postRun: [TakeEarlyClicks], // the program has taken over the screen
 };
 
 // The .wasm that the page preloads, compiled from that very response: a
