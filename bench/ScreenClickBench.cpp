@@ -193,8 +193,8 @@ int main(int argc, char *argv[])
     for (std::size_t floor = 1; floor < programs.size(); ++floor) {
         const Ratio ratio = RunRatios(times.front(), times[floor]);
         std::printf("%-32s %12.2f %12.2f %8.2f   %4.2f – %4.2f   %s\n", "click to changed pixels (ms)",
-                    Median(times.front()), Median(times[floor]), ratio.Median, ratio.LowerQuartile,
-                    ratio.UpperQuartile, FloorName(programs[floor]).c_str());
+                    Median(times.front()), Median(times[floor]), ratio.Median, ratio.LowerQuartile, ratio.UpperQuartile,
+                    FloorName(programs[floor]).c_str());
         std::printf("%-32s %12.0f %12.0f %8.2f %13s   %s\n", "damaged rectangles per click", Median(rectangles.front()),
                     Median(rectangles[floor]), Median(rectangles.front()) / Median(rectangles[floor]), "",
                     FloorName(programs[floor]).c_str());

@@ -157,8 +157,8 @@ void EditFrameStyle::drawPrimitive(PrimitiveElement element, const QStyleOption 
     }
     const qreal scale = painter->device()->devicePixelRatio();
     EditPanel &panel = edit->Panel;
-    const EditPanel::Key drawnFor{option->rect.size(), int(option->state), option->palette.cacheKey(),
-                                  frame->lineWidth, scale};
+    const EditPanel::Key drawnFor{option->rect.size(), int(option->state), option->palette.cacheKey(), frame->lineWidth,
+                                  scale};
     if (panel.Pixels.isNull() || panel.DrawnFor != drawnFor) {
         panel.DrawnFor = drawnFor;
         panel.Pixels = QPixmap((QSizeF(option->rect.size()) * scale).toSize());

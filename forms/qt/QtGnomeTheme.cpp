@@ -51,8 +51,10 @@ struct Gio {
         Resolve<decltype(g_settings_schema_source_get_default)>("g_settings_schema_source_get_default");
     decltype(g_settings_schema_source_lookup) *SourceLookup =
         Resolve<decltype(g_settings_schema_source_lookup)>("g_settings_schema_source_lookup");
-    decltype(g_settings_schema_has_key) *HasKey = Resolve<decltype(g_settings_schema_has_key)>("g_settings_schema_has_key");
-    decltype(g_settings_schema_unref) *SchemaUnref = Resolve<decltype(g_settings_schema_unref)>("g_settings_schema_unref");
+    decltype(g_settings_schema_has_key) *HasKey =
+        Resolve<decltype(g_settings_schema_has_key)>("g_settings_schema_has_key");
+    decltype(g_settings_schema_unref) *SchemaUnref =
+        Resolve<decltype(g_settings_schema_unref)>("g_settings_schema_unref");
     decltype(g_settings_new_full) *NewFull = Resolve<decltype(g_settings_new_full)>("g_settings_new_full");
     decltype(g_settings_get_boolean) *GetBoolean = Resolve<decltype(g_settings_get_boolean)>("g_settings_get_boolean");
     decltype(g_settings_get_string) *GetString = Resolve<decltype(g_settings_get_string)>("g_settings_get_string");
@@ -97,10 +99,12 @@ std::string GnomeGtkTheme()
         return "";
     if (Setting(gio, "org.gnome.desktop.a11y.interface", "high-contrast", gio.GetBoolean).value_or(FALSE))
         return "HighContrast";
-    return Setting(gio, "org.gnome.desktop.interface", "gtk-theme", [&](GSettings *settings, const char *key) {
-               gchar *text = gio.GetString(settings, key);
-               std::string taken = text;
-               gio.Free(text);
-               return taken;
-           }).value_or("");
+    return Setting(gio, "org.gnome.desktop.interface", "gtk-theme",
+                   [&](GSettings *settings, const char *key) {
+                       gchar *text = gio.GetString(settings, key);
+                       std::string taken = text;
+                       gio.Free(text);
+                       return taken;
+                   })
+        .value_or("");
 }
