@@ -18,7 +18,7 @@ PROGRAM_PACKAGES=(build-essential cmake qt6-base-dev libfontconfig-dev libglib2.
 # read the window, and for the other desktops a window manager, Qt's GTK 3 theme,
 # weston with Qt's Wayland platform, GNOME's settings schemas, and Python's X
 # client; Valgrind counts the benchmarks' instructions.
-TEST_PACKAGES=(libgtest-dev libbenchmark-dev libx11-dev libxdamage-dev
+TEST_PACKAGES=(libgtest-dev libbenchmark-dev libx11-dev libxdamage-dev libxtst-dev
     xvfb xauth xdotool clang libclang-rt-dev clang-tidy cppcheck devscripts
     desktop-file-utils appstream dpkg-dev g++-mingw-w64-x86-64-posix googletest nsis wine wine64 imagemagick
     at-spi2-core python3-pyatspi dbus openbox qt6-gtk-platformtheme gsettings-desktop-schemas weston qt6-wayland python3-xlib orca speech-dispatcher speech-dispatcher-espeak-ng valgrind)

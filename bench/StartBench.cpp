@@ -9,6 +9,7 @@
 //   StartBench RUNS PROGRAM FLOOR [FLOOR ...] [-- PROGRAM FLOOR [FLOOR ...]]
 
 #include "Smaps.h"
+#include "XRuns.h"
 
 #include <X11/Xlib.h>
 #include <X11/extensions/Xdamage.h>
@@ -17,36 +18,16 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
 #include <set>
 #include <signal.h>
-#include <spawn.h>
 #include <string>
 #include <string_view>
-#include <sys/select.h>
 #include <sys/wait.h>
-#include <unistd.h>
 #include <vector>
-
-extern char **environ;
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
-
-int DamageOpcode = 0;
-
-// Qt also creates input-only windows, which have no pixels to damage, and a
-// window can be gone before its damage is asked for: neither ends the run.
-int IgnoreDamageErrors(Display *display, XErrorEvent *error)
-{
-    if (error->request_code == DamageOpcode)
-        return 0;
-    char text[256];
-    XGetErrorText(display, error->error_code, text, sizeof text);
-    std::fprintf(stderr, "X error: %s (request %d)\n", text, error->request_code);
-    std::exit(1);
-}
 
 struct Sample {
     double FirstPaintMs;
@@ -55,50 +36,9 @@ struct Sample {
     long PssAnonKb;
 };
 
-bool IsWindowsProgram(std::string_view program) { return program.ends_with(".exe"); }
-
-// Debian keeps Wine's 64-bit loader off the PATH.
-const char *WineLoader()
-{
-    static const char *const Loader = access("/usr/lib/wine/wine64", X_OK) == 0 ? "/usr/lib/wine/wine64" : "wine";
-    return Loader;
-}
-
-pid_t Spawn(const char *program)
-{
-    std::vector<char *> argv;
-    if (IsWindowsProgram(program))
-        argv.push_back(const_cast<char *>(WineLoader()));
-    argv.push_back(const_cast<char *>(program));
-    argv.push_back(nullptr);
-    pid_t pid = 0;
-    if (posix_spawnp(&pid, argv.front(), nullptr, nullptr, argv.data(), environ) != 0) {
-        std::perror(argv.front());
-        std::exit(1);
-    }
-    return pid;
-}
-
 double MsSince(Clock::time_point start)
 {
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-}
-
-// The next event, or none once the deadline has passed.
-bool NextEvent(Display *display, Clock::time_point deadline, XEvent &event)
-{
-    while (!XPending(display)) {
-        const auto left = std::chrono::duration_cast<std::chrono::microseconds>(deadline - Clock::now());
-        if (left.count() <= 0)
-            return false;
-        fd_set readable;
-        FD_ZERO(&readable);
-        FD_SET(ConnectionNumber(display), &readable);
-        timeval wait{static_cast<time_t>(left.count() / 1000000), static_cast<suseconds_t>(left.count() % 1000000)};
-        select(ConnectionNumber(display) + 1, &readable, nullptr, nullptr, &wait);
-    }
-    XNextEvent(display, &event);
-    return true;
 }
 
 // The first pixels the program's windows receive, the last within a second
@@ -118,7 +58,7 @@ Sample StartOnce(Display *display, int damageEventBase, const char *program)
     for (;;) {
         if (firstPaint < 0)
             XNextEvent(display, &event);
-        else if (!NextEvent(display, settled, event))
+        else if (!NextEvent(display, event, settled))
             break;
         if (event.type == CreateNotify)
             XDamageCreate(display, event.xcreatewindow.window, XDamageReportRawRectangles); // freed with the window
@@ -145,12 +85,6 @@ Sample StartOnce(Display *display, int damageEventBase, const char *program)
     return sample;
 }
 
-double Median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
-}
-
 template <class Field>
 std::vector<double> Values(const std::vector<Sample> &samples, Field field)
 {
@@ -160,23 +94,10 @@ std::vector<double> Values(const std::vector<Sample> &samples, Field field)
     return values;
 }
 
-// The ratio is the median of each run's ratio to the floor run beside it,
-// which cancels the machine's drift better than a ratio of two medians; its
-// spread is the middle half of those ratios.
-struct Ratio {
-    double Median;
-    double LowerQuartile;
-    double UpperQuartile;
-};
-
 template <class Field>
 Ratio RunRatios(const std::vector<Sample> &program, const std::vector<Sample> &floor, Field field)
 {
-    std::vector<double> ratios;
-    for (std::size_t run = 0; run < program.size(); ++run)
-        ratios.push_back(static_cast<double>(program[run].*field) / static_cast<double>(floor[run].*field));
-    std::sort(ratios.begin(), ratios.end());
-    return {ratios[ratios.size() / 2], ratios[ratios.size() / 4], ratios[ratios.size() * 3 / 4]};
+    return ::RunRatios(Values(program, field), Values(floor, field));
 }
 
 // A program and the floors it is measured against.
@@ -194,8 +115,6 @@ std::vector<Group> Groups(int argc, char *argv[])
             groups.back().Programs.push_back(argv[arg]);
     return groups;
 }
-
-std::string FloorName(const char *program) { return std::filesystem::path(program).stem().string(); }
 
 } // namespace
 

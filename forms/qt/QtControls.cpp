@@ -9,10 +9,12 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
-#include <QPixmapCache>
+#include <QPixmap>
 #include <QProxyStyle>
 #include <QStyleOptionGroupBox>
 #include <QtMath>
+
+#include <tuple>
 
 namespace {
 
@@ -96,44 +98,23 @@ private:
     AutoSizeLabel &Label() const { return *static_cast<AutoSizeLabel *>(widget()); }
 };
 
-// The style's sunken frame and base of an edit field, drawn once for each
-// size, state, palette and scale and then copied: a new text costs the
-// field its glyphs, not its frame's lines again.
+// The style's sunken frame and base of an edit field, drawn into the field's
+// own pixmap once for each size, state, palette and scale and then copied: a
+// new text costs the field its glyphs, not its frame's lines again.
 class EditFrameStyle final : public QProxyStyle {
 public:
     // A style of the application's kind, since a proxy's own is the desktop's.
     EditFrameStyle() : QProxyStyle(QApplication::style()->name()) {}
 
     void drawPrimitive(PrimitiveElement element, const QStyleOption *option, QPainter *painter,
-                       const QWidget *widget) const override
-    {
-        const auto *frame = qstyleoption_cast<const QStyleOptionFrame *>(option);
-        if (element != PE_PanelLineEdit || !frame) {
-            QProxyStyle::drawPrimitive(element, option, painter, widget);
-            return;
-        }
-        const qreal scale = painter->device()->devicePixelRatio();
-        const QString key = QStringLiteral("EditFrame/%1x%2/%3/%4/%5/%6")
-                                .arg(option->rect.width())
-                                .arg(option->rect.height())
-                                .arg(int(option->state))
-                                .arg(option->palette.cacheKey())
-                                .arg(frame->lineWidth)
-                                .arg(scale);
-        QPixmap panel;
-        if (!QPixmapCache::find(key, &panel)) {
-            panel = QPixmap((QSizeF(option->rect.size()) * scale).toSize());
-            panel.setDevicePixelRatio(scale);
-            panel.fill(Qt::transparent);
-            QStyleOptionFrame placed = *frame;
-            placed.rect.moveTopLeft(QPoint());
-            QPainter panelPainter(&panel);
-            QProxyStyle::drawPrimitive(element, &placed, &panelPainter, widget);
-            panelPainter.end();
-            QPixmapCache::insert(key, panel);
-        }
-        painter->drawPixmap(option->rect.topLeft(), panel);
-    }
+                       const QWidget *widget) const override;
+};
+
+// What an edit field's panel was last drawn for, and its pixels.
+struct EditPanel {
+    using Key = std::tuple<QSize, int, qint64, int, qreal>;
+    Key DrawnFor;
+    QPixmap Pixels;
 };
 
 // An edit field paints all of its rectangle: frame and base.
@@ -150,6 +131,8 @@ public:
         setStyle(frames);
     }
 
+    mutable EditPanel Panel;
+
     // Where a character of the text is, in the widget: as far from the caret,
     // on whose place the caret's rect is centred, as the text between them is wide.
     QRect CharacterRect(int offset) const
@@ -162,6 +145,32 @@ public:
         return {left, cursorRect().top(), metrics.horizontalAdvance(shown.mid(offset, 1)), cursorRect().height()};
     }
 };
+
+void EditFrameStyle::drawPrimitive(PrimitiveElement element, const QStyleOption *option, QPainter *painter,
+                                   const QWidget *widget) const
+{
+    const auto *frame = qstyleoption_cast<const QStyleOptionFrame *>(option);
+    const auto *edit = dynamic_cast<const EditWidget *>(widget);
+    if (element != PE_PanelLineEdit || !frame || !edit) {
+        QProxyStyle::drawPrimitive(element, option, painter, widget);
+        return;
+    }
+    const qreal scale = painter->device()->devicePixelRatio();
+    EditPanel &panel = edit->Panel;
+    const EditPanel::Key drawnFor{option->rect.size(), int(option->state), option->palette.cacheKey(), frame->lineWidth,
+                                  scale};
+    if (panel.Pixels.isNull() || panel.DrawnFor != drawnFor) {
+        panel.DrawnFor = drawnFor;
+        panel.Pixels = QPixmap((QSizeF(option->rect.size()) * scale).toSize());
+        panel.Pixels.setDevicePixelRatio(scale);
+        panel.Pixels.fill(Qt::transparent);
+        QStyleOptionFrame placed = *frame;
+        placed.rect.moveTopLeft(QPoint());
+        QPainter panelPainter(&panel.Pixels);
+        QProxyStyle::drawPrimitive(element, &placed, &panelPainter, widget);
+    }
+    painter->drawPixmap(option->rect.topLeft(), panel.Pixels);
+}
 
 // An edit field as Qt's own accessible shows it, but for the text attributes:
 // Qt's has a run of no length at every offset, after which Orca 43 drops the
@@ -338,7 +347,9 @@ void ApplyFont(QWidget &widget, const TFont &font, FontFallback fallback)
     const QColor colour = QtTextColour(font.Color);
     for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
         palette.setColor(QPalette::Active, role, colour), palette.setColor(QPalette::Inactive, role, colour);
-    widget.setPalette(palette);
+    // A palette of its own only where the colours differ from the inherited ones.
+    if (palette != widget.palette())
+        widget.setPalette(palette);
 }
 
 std::unique_ptr<WinControlPeer> CreatePeer(TPanel &panel)

@@ -80,6 +80,8 @@ void PaintGraphicControls(QWidget &host, const QRegion &region)
 {
     std::optional<QPainter> painter;
     for (const QObject *child : host.children()) {
+        if (child->isWidgetType()) // most of them, which paint themselves: a flag is cheaper than a cast
+            continue;
         const auto *control = dynamic_cast<const GraphicControl *>(child);
         if (!control || !control->IsVisible() || !region.intersects(control->Geometry()))
             continue;

@@ -3,7 +3,9 @@ Qt's GTK 3 platform theme, and the screen's pixels show faces, edit fields,
 frames and texts in the theme's two colours, while the indicators and the
 legend keep grey, aqua and lime, outlined in the theme's text colour.
 HighContrast.py PROGRAM THEME ASKED-BY: the theme asked for by GTK_THEME, by
-GNOME's gtk-theme setting, or (HighContrast only) by GNOME's high-contrast switch."""
+GNOME's gtk-theme setting, or (HighContrast only) by GNOME's high-contrast switch,
+under the GTK theme named by QT_QPA_PLATFORMTHEME or, for gnome-desktop, the
+switch on a desktop named GNOME, where Qt takes its GTK theme unasked."""
 import os
 import sys
 import tempfile
@@ -73,17 +75,22 @@ GNOME_SETTINGS = {
     'gnome-theme': '[org/gnome/desktop/interface]\ngtk-theme=\'{theme}\'\n',
     'gnome-switch': '[org/gnome/desktop/a11y/interface]\nhigh-contrast=true\n',
 }
+GNOME_SETTINGS['gnome-desktop'] = GNOME_SETTINGS['gnome-switch']
 
 
 def Environment(theme, asked_by, settings_home):
     """The variables under which the desktop asks for the theme."""
     if asked_by == 'GTK_THEME':
-        return {'GTK_THEME': theme}
+        return {'GTK_THEME': theme, 'QT_QPA_PLATFORMTHEME': 'gtk3'}
     os.environ.pop('GTK_THEME', None)
     os.makedirs(f'{settings_home}/glib-2.0/settings')
     with open(f'{settings_home}/glib-2.0/settings/keyfile', 'w') as keyfile:
         keyfile.write(GNOME_SETTINGS[asked_by].format(theme=theme))
-    return {'GSETTINGS_BACKEND': 'keyfile', 'XDG_CONFIG_HOME': settings_home}
+    settings = {'GSETTINGS_BACKEND': 'keyfile', 'XDG_CONFIG_HOME': settings_home}
+    if asked_by == 'gnome-desktop':
+        os.environ.pop('QT_QPA_PLATFORMTHEME', None)
+        return {**settings, 'XDG_CURRENT_DESKTOP': 'GNOME'}
+    return {**settings, 'QT_QPA_PLATFORMTHEME': 'gtk3'}
 
 
 def main(program, theme, asked_by):
@@ -91,7 +98,7 @@ def main(program, theme, asked_by):
     settings_home = tempfile.TemporaryDirectory()
     environment = Environment(theme, asked_by, settings_home.name)
     with XServer(1600, 1000) as connection, \
-            Started([program], QT_QPA_PLATFORM='xcb', QT_QPA_PLATFORMTHEME='gtk3', **environment) as process:
+            Started([program], QT_QPA_PLATFORM='xcb', **environment) as process:
         window = Until(lambda: ProgramWindow(connection))
         if not window:
             sys.exit('the window did not appear')
