@@ -9,7 +9,7 @@ fonts and styles inside, and optionally the zip of the whole folder.
     BuildSite.py INPUTS.json OUT [--program DIR] [--zip FILE]
 
 INPUTS.json names the program's folder (the loader and the .wasm), the
-single-file loader, the page's sources, the served fonts and the icons."""
+folder of the same program as node runs it, the single-file loader, the page's sources, the served fonts and the icons."""
 import argparse
 import base64
 import hashlib
@@ -70,8 +70,8 @@ class Site:
         wasm = self.Add(f'{PROGRAM}.wasm', (self.program / f'{PROGRAM}.wasm').read_bytes())
         loader = (self.program / f'{PROGRAM}.js').read_text()
         self.Add(f'{PROGRAM}.js', Replaced(loader, f'"{PROGRAM}.wasm"', f'"{wasm}"', 'the loader').encode())
-        window = Prerendered(self.page / 'index.html', self.program / f'{PROGRAM}.js',
-                             self.program / f'{PROGRAM}.wasm')
+        prerendered = pathlib.Path(self.inputs['prerendered'])  # the same program, as node runs it
+        window = Prerendered(self.page / 'index.html', prerendered / f'{PROGRAM}.js', prerendered / f'{PROGRAM}.wasm')
         style = (self.page / 'forms.css').read_text() + '\n/* The window as the program first shows it. */\n' + \
             window['style']
         for name in self.names:
