@@ -4,21 +4,15 @@
 #include <fontconfig/fontconfig.h>
 #include <malloc.h>
 
-FontConfigurationLoad::FontConfigurationLoad()
-{
-    // The loader allocates from the main heap, where the configuration it
-    // leaves behind shares pages with the rest: an arena of its own would keep
-    // its partly used pages, and the toolkit's threads would add arenas too.
-    mallopt(M_ARENA_MAX, 1);
-    Loader = std::jthread([] { FcInit(); });
-}
+FontConfigurationLoad::FontConfigurationLoad() : Loader([] { FcInit(); }) {}
 
 void FontConfigurationLoad::Wait()
 {
     if (!Loader.joinable())
         return;
     Loader.join();
-    // Hand back the pages of the loader's freed parsing buffers.
+    // The loader's parsing buffers were freed in a malloc arena of its own;
+    // hand their pages back rather than keep them for a thread that is gone.
     malloc_trim(0);
 }
 #else
