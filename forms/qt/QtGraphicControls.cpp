@@ -9,7 +9,9 @@
 #include <QPainter>
 #include <QtMath>
 
+#include <algorithm>
 #include <optional>
+#include <utility>
 
 namespace {
 
@@ -31,6 +33,13 @@ void GraphicControl::SetGeometry(const QRect &area)
     Repaint();
     Area = area;
     Repaint();
+}
+
+void GraphicControl::Reshape(const QRect &area, const QRect &changed)
+{
+    Area = area;
+    if (Shown)
+        Host().update(changed);
 }
 
 void GraphicControl::Show()
@@ -107,8 +116,10 @@ public:
     {
         if (caption == Text)
             return;
+        const auto same = std::ranges::mismatch(std::as_const(Text), caption);
+        const qsizetype kept = same.in2 - caption.begin();
         Text = caption;
-        Fit();
+        Fit(kept);
         if (AccessibleNameSet().isEmpty())
             Tell(QAccessible::NameChanged);
     }
@@ -132,15 +143,29 @@ public:
     }
 
 private:
-    void Fit()
+    // Sizes the label to its text and repaints it from the first glyph that
+    // differs from the text before, whose first `kept` characters were the same.
+    // The glyphs of those but the last, which shaping may join to the next,
+    // stand where they stood.
+    void Fit(qsizetype kept = 0)
     {
         const QFontMetricsF metrics(Font);
         const QRect fitted(Geometry().topLeft(),
                            QSize(qCeil(metrics.horizontalAdvance(Text)), qCeil(metrics.height())));
-        if (fitted == Geometry())
-            Repaint();
-        else
-            SetGeometry(fitted);
+        kept = kept > 0 && Text[kept - 1].isLowSurrogate() ? kept - 2 : kept - 1;
+        if (kept <= 0 || fitted.height() != Geometry().height()) {
+            if (fitted == Geometry())
+                Repaint();
+            else
+                SetGeometry(fitted);
+            return;
+        }
+        // Where the first glyph that may differ begins, with the most any
+        // glyph of the font reaches left of its place.
+        const qreal start = metrics.horizontalAdvance(Text, int(kept)) + std::min(0.0, metrics.minLeftBearing());
+        const int left = fitted.left() + std::max(0, qFloor(start) - 1);
+        const int right = std::max(fitted.right(), Geometry().right());
+        Reshape(fitted, QRect(QPoint(left, fitted.top()), QPoint(right, fitted.bottom())));
     }
 
     QString Text;

@@ -49,6 +49,9 @@ public:
     const std::vector<QPointer<QWidget>> &NamedBy() const { return NamingTexts; }
 
 protected:
+    // Takes an area that differs from the current one only within `changed`
+    // (in the host's coordinates) and repaints that alone.
+    void Reshape(const QRect &area, const QRect &changed);
     const QString &AccessibleNameSet() const { return AccessibleName; }
     // Tells assistive technology, when one listens, of a change to this control.
     void Tell(QAccessible::Event change);

@@ -178,6 +178,25 @@ private Q_SLOTS:
             QCOMPARE_LT(caption->Bounds().Right(), field->Bounds().Left);
     }
 
+    // Clicks that change the big labels' texts at their ends, in the middle
+    // and in length leave the group box on the screen, after each click, as
+    // a fresh paint of the whole window shows it: no glyph of an earlier text
+    // left standing.
+    void repaintsLeaveNothingOfEarlierTexts()
+    {
+        QWidget *group = WidgetFor(Form1->GroupBox1);
+        const qreal scale = Window()->devicePixelRatio();
+        const QRect area(group->mapTo(Window(), QPoint()) * scale, group->size() * scale);
+        const QPoint window = Window()->mapToGlobal(QPoint()) * scale;
+        for (const int position : {3, 0, 0, 0, 12, 1, 1, 26, 0, 0, 0, 29, 0}) {
+            const QString before = Text(Form1->ValueEdit);
+            PointerClick(DigitButtons[position]);
+            QTRY_VERIFY(Text(Form1->ValueEdit) != before);
+            const QImage fresh = Window()->grab().toImage().copy(area).convertToFormat(QImage::Format_RGB32);
+            QTRY_COMPARE(ScreenPixels().copy(area.translated(window)).convertToFormat(QImage::Format_RGB32), fresh);
+        }
+    }
+
     void resetByPointer()
     {
         PointerClick(Form1->RetryBitBtn);
