@@ -7,6 +7,7 @@
 # window, and that uninstalling leaves none of them behind.
 # InstallerTest.sh RUN-IN-WINE SETUP.exe PROGRAM.exe VERSION, on an X display.
 set -euo pipefail
+source "$(dirname "$0")/wine-window.sh"
 run_in_wine=$1
 setup=$2
 program=$3
@@ -105,7 +106,7 @@ for entry in "${cases[@]}"; do
     # program's own status is checked where it is started directly.
     "$run_in_wine" start /wait /unix "$(unix_path "$shortcut")" &
     started=$!
-    window=$(timeout 60 xdotool search --sync --onlyvisible --name '^Trinärzahlen$' | head -n 1) ||
+    window=$(wine_window 60) ||
         fail "the Start-menu entry showed no window titled Trinärzahlen"
     process=$(xdotool getwindowpid "$window")
     command=$(tr '\0' ' ' <"/proc/$process/cmdline" | sed 's/ *$//')

@@ -5,6 +5,7 @@
 # program to end by itself with status 0.
 # real-window-test.sh RUN-IN-WINE PROGRAM.exe, with WINEPREFIX set.
 set -euo pipefail
+source "$(dirname "$0")/wine-window.sh"
 run_in_wine=$1
 program=$2
 
@@ -35,8 +36,7 @@ trap 'wineserver -k 2>/dev/null || true' EXIT
 program_pid=$!
 
 # The first run sets up the prefix as well.
-window=$(timeout 90 xdotool search --sync --onlyvisible --name '^Trinärzahlen$' | head -n 1) ||
-    fail "no window titled Trinärzahlen"
+window=$(wine_window 90) || fail "no window titled Trinärzahlen"
 
 # Wine leaves the frame to a window manager, and there is none: the X window
 # is the client area. Its frame is as wide on the left, right and bottom, so
