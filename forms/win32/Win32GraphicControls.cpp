@@ -278,13 +278,11 @@ public:
     void Paint(HDC context) const override
     {
         const RECT &area = Area();
-        HBRUSH brush = CreateSolidBrush(ColourRef(Shape.BrushColor()));
-        SelectObject(context, brush);
+        SelectObject(context, GetStockObject(DC_BRUSH));
+        SetDCBrushColor(context, ColourRef(Shape.BrushColor()));
         SelectObject(context, GetStockObject(DC_PEN));
         SetDCPenColor(context, OutlineColourRef());
         Rectangle(context, area.left, area.top, area.right, area.bottom);
-        SelectObject(context, GetStockObject(WHITE_BRUSH));
-        DeleteObject(brush);
     }
     void Rescale() override { SetBounds(DesignedBounds); }
 
