@@ -5,6 +5,7 @@
 #include "QtColours.h"
 #include "QtFontConfiguration.h"
 #include "QtFonts.h"
+#include "QtPanelStyle.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -47,7 +48,7 @@ void TApplication::Initialize()
     // The layout was designed for classic Windows controls: group-box titles
     // set into the frame, bevelled buttons, sunken edit fields; and for
     // Windows' colours and fonts, whatever the desktop's theme offers.
-    QApplication::setStyle(QStringLiteral("Windows"));
+    QApplication::setStyle(PanelStyle(QStringLiteral("Windows")));
     QApplication::setPalette(DesignPalette());
     QApplication::setFont(DesignFont(TFont{}));
     QApplication::setWindowIcon(QPixmap(ProgramIcon));

@@ -9,12 +9,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
-#include <QPixmap>
-#include <QProxyStyle>
 #include <QStyleOptionGroupBox>
 #include <QtMath>
-
-#include <tuple>
 
 namespace {
 
@@ -98,40 +94,10 @@ private:
     AutoSizeLabel &Label() const { return *static_cast<AutoSizeLabel *>(widget()); }
 };
 
-// The style's sunken frame and base of an edit field, drawn into the field's
-// own pixmap once for each size, state, palette and scale and then copied: a
-// new text costs the field its glyphs, not its frame's lines again.
-class EditFrameStyle final : public QProxyStyle {
-public:
-    // A style of the application's kind, since a proxy's own is the desktop's.
-    EditFrameStyle() : QProxyStyle(QApplication::style()->name()) {}
-
-    void drawPrimitive(PrimitiveElement element, const QStyleOption *option, QPainter *painter,
-                       const QWidget *widget) const override;
-};
-
-// What an edit field's panel was last drawn for, and its pixels.
-struct EditPanel {
-    using Key = std::tuple<QSize, int, qint64, int, qreal>;
-    Key DrawnFor;
-    QPixmap Pixels;
-};
-
 // An edit field paints all of its rectangle: frame and base.
 class EditWidget final : public QLineEdit {
 public:
-    explicit EditWidget(QWidget *parent) : QLineEdit(parent)
-    {
-        setAttribute(Qt::WA_OpaquePaintEvent);
-        static QPointer<EditFrameStyle> frames;
-        if (!frames) {
-            frames = new EditFrameStyle;
-            frames->setParent(QCoreApplication::instance());
-        }
-        setStyle(frames);
-    }
-
-    mutable EditPanel Panel;
+    explicit EditWidget(QWidget *parent) : QLineEdit(parent) { setAttribute(Qt::WA_OpaquePaintEvent); }
 
     // Where a character of the text is, in the widget: as far from the caret,
     // on whose place the caret's rect is centred, as the text between them is wide.
@@ -145,32 +111,6 @@ public:
         return {left, cursorRect().top(), metrics.horizontalAdvance(shown.mid(offset, 1)), cursorRect().height()};
     }
 };
-
-void EditFrameStyle::drawPrimitive(PrimitiveElement element, const QStyleOption *option, QPainter *painter,
-                                   const QWidget *widget) const
-{
-    const auto *frame = qstyleoption_cast<const QStyleOptionFrame *>(option);
-    const auto *edit = dynamic_cast<const EditWidget *>(widget);
-    if (element != PE_PanelLineEdit || !frame || !edit) {
-        QProxyStyle::drawPrimitive(element, option, painter, widget);
-        return;
-    }
-    const qreal scale = painter->device()->devicePixelRatio();
-    EditPanel &panel = edit->Panel;
-    const EditPanel::Key drawnFor{option->rect.size(), int(option->state), option->palette.cacheKey(), frame->lineWidth,
-                                  scale};
-    if (panel.Pixels.isNull() || panel.DrawnFor != drawnFor) {
-        panel.DrawnFor = drawnFor;
-        panel.Pixels = QPixmap((QSizeF(option->rect.size()) * scale).toSize());
-        panel.Pixels.setDevicePixelRatio(scale);
-        panel.Pixels.fill(Qt::transparent);
-        QStyleOptionFrame placed = *frame;
-        placed.rect.moveTopLeft(QPoint());
-        QPainter panelPainter(&panel.Pixels);
-        QProxyStyle::drawPrimitive(element, &placed, &panelPainter, widget);
-    }
-    painter->drawPixmap(option->rect.topLeft(), panel.Pixels);
-}
 
 // An edit field as Qt's own accessible shows it, but for the text attributes:
 // Qt's has a run of no length at every offset, after which Orca 43 drops the
@@ -281,7 +221,28 @@ public:
     using GraphicHost::GraphicHost;
 
 protected:
+    // Measured once for each size and title: the title's extent takes a
+    // shaping of it, on every paint of a graphic control inside.
     QRect Inside() const override
+    {
+        if (MeasuredSize != size() || MeasuredTitle != title()) {
+            MeasuredInside = MeasureInside();
+            MeasuredSize = size();
+            MeasuredTitle = title();
+        }
+        return MeasuredInside;
+    }
+
+    void changeEvent(QEvent *event) override
+    {
+        if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange ||
+            event->type() == QEvent::LayoutDirectionChange)
+            MeasuredSize = QSize();
+        GraphicHost::changeEvent(event);
+    }
+
+private:
+    QRect MeasureInside() const
     {
         QStyleOptionGroupBox option;
         initStyleOption(&option);
@@ -292,6 +253,10 @@ protected:
         inside.setTop(std::max(inside.top(), title.bottom() + 1));
         return inside;
     }
+
+    mutable QSize MeasuredSize; // invalid until measured
+    mutable QString MeasuredTitle;
+    mutable QRect MeasuredInside;
 };
 
 class PanelWidget final : public GraphicHost<QFrame> {

@@ -1,0 +1,171 @@
+#include "QtPanelStyle.h"
+
+#include <QImage>
+#include <QPainter>
+#include <QPixmap>
+#include <QProxyStyle>
+#include <QStyleOption>
+
+#include <algorithm>
+#include <array>
+#include <map>
+#include <memory>
+#include <tuple>
+
+namespace {
+
+class CachedPanelStyle final : public QProxyStyle {
+public:
+    explicit CachedPanelStyle(const QString &base) : QProxyStyle(base) {}
+
+    void drawPrimitive(PrimitiveElement element, const QStyleOption *option, QPainter *painter,
+                       const QWidget *widget) const override
+    {
+        if (!Cached(element, *option)) {
+            QProxyStyle::drawPrimitive(element, option, painter, widget);
+            return;
+        }
+        const qreal scale = painter->device()->devicePixelRatio();
+        const auto *frame = qstyleoption_cast<const QStyleOptionFrame *>(option);
+        const Key key{element,
+                      option->rect.width(),
+                      option->rect.height(),
+                      int(option->state),
+                      Colours(*option),
+                      frame ? frame->lineWidth : 0,
+                      scale};
+        auto panel = Panels.find(key);
+        if (panel == Panels.end()) {
+            if (Panels.size() == MostPanels) // of sizes and palettes past
+                Panels.clear();
+            panel = Panels.emplace(key, Kept(Drawn(element, *option, widget, scale))).first;
+        }
+        Paint(*painter, option->rect.topLeft(), panel->second);
+    }
+
+private:
+    // Panels are drawn in these of the palette's colours, the same in every
+    // control of a window, while each control's palette is a copy of its own.
+    static constexpr std::array Roles{QPalette::Window,   QPalette::Base, QPalette::Button, QPalette::Light,
+                                      QPalette::Midlight, QPalette::Dark, QPalette::Mid,    QPalette::Shadow};
+    using RoleColours = std::array<QRgb, Roles.size()>;
+    using Key = std::tuple<int, int, int, int, RoleColours, int, qreal>;
+
+    // A panel's pixels as its edges and the one colour all within them, or
+    // whole where the style filled its inside otherwise.
+    struct Panel {
+        QSize Size; // in device pixels
+        int Edge = 0;
+        std::array<QPixmap, 4> Edges; // top, bottom, left, right
+        QColor Inside;
+        QPixmap Whole;
+    };
+    static constexpr std::size_t MostPanels = 32;
+
+    static RoleColours Colours(const QStyleOption &option)
+    {
+        RoleColours colours{};
+        std::ranges::transform(Roles, colours.begin(),
+                               [&](QPalette::ColorRole role) { return option.palette.color(role).rgba(); });
+        return colours;
+    }
+
+    // A checked button's fill is a pattern aligned to the window, which a
+    // copy would shift.
+    static bool Cached(PrimitiveElement element, const QStyleOption &option)
+    {
+        if (!std::ranges::all_of(Roles, [&](QPalette::ColorRole role) {
+                return option.palette.brush(role).style() == Qt::SolidPattern;
+            }))
+            return false;
+        if (element == PE_PanelLineEdit)
+            return qstyleoption_cast<const QStyleOptionFrame *>(&option) != nullptr;
+        return element == PE_PanelButtonCommand && !(option.state & State_On) &&
+               qstyleoption_cast<const QStyleOptionButton *>(&option) != nullptr;
+    }
+
+    // The panel as the style draws it, at the top left of an image of its own.
+    QImage Drawn(PrimitiveElement element, const QStyleOption &option, const QWidget *widget, qreal scale) const
+    {
+        QImage pixels((QSizeF(option.rect.size()) * scale).toSize(), QImage::Format_ARGB32_Premultiplied);
+        pixels.setDevicePixelRatio(scale);
+        pixels.fill(Qt::transparent);
+        std::unique_ptr<QStyleOption> placed(Copy(option));
+        placed->rect.moveTopLeft(QPoint());
+        QPainter painter(&pixels);
+        QProxyStyle::drawPrimitive(element, placed.get(), &painter, widget);
+        return pixels;
+    }
+
+    // Opaque pixmaps where the style covered every pixel, so that copying
+    // one is a copy.
+    static Panel Kept(QImage pixels)
+    {
+        Panel panel;
+        panel.Size = pixels.size();
+        pixels.setDevicePixelRatio(1);
+        const int width = pixels.width();
+        const int height = pixels.height();
+        for (int edge = 1; 2 * edge < std::min(width, height); ++edge) {
+            const QRect inside(edge, edge, width - 2 * edge, height - 2 * edge);
+            const QRgb colour = pixels.pixel(inside.topLeft());
+            if (qAlpha(colour) != 255 || !OneColour(pixels, inside, colour))
+                continue;
+            panel.Edge = edge;
+            panel.Inside = QColor::fromRgba(colour);
+            const QRect edges[] = {{0, 0, width, edge},
+                                   {0, height - edge, width, edge},
+                                   {0, edge, edge, height - 2 * edge},
+                                   {width - edge, edge, edge, height - 2 * edge}};
+            std::ranges::transform(edges, panel.Edges.begin(),
+                                   [&](const QRect &part) { return QPixmap::fromImage(pixels.copy(part)); });
+            return panel;
+        }
+        panel.Whole = QPixmap::fromImage(std::move(pixels));
+        return panel;
+    }
+
+    static bool OneColour(const QImage &pixels, const QRect &area, QRgb colour)
+    {
+        for (int y = area.top(); y <= area.bottom(); ++y) {
+            const auto *line = reinterpret_cast<const QRgb *>(pixels.constScanLine(y));
+            if (!std::all_of(line + area.left(), line + area.right() + 1, [&](QRgb pixel) { return pixel == colour; }))
+                return false;
+        }
+        return true;
+    }
+
+    // Copied in device pixels, at the device pixel the panel's corner falls on.
+    static void Paint(QPainter &painter, const QPoint &corner, const Panel &panel)
+    {
+        const QTransform device = painter.deviceTransform();
+        const QPointF origin = device.map(QPointF(corner));
+        const QPoint at(qRound(origin.x()), qRound(origin.y()));
+        painter.save();
+        painter.setWorldTransform(device.inverted() * painter.worldTransform());
+        if (!panel.Whole.isNull()) {
+            painter.drawPixmap(at, panel.Whole);
+        } else {
+            const int edge = panel.Edge;
+            const QSize size = panel.Size;
+            const QPoint places[] = {{0, 0}, {0, size.height() - edge}, {0, edge}, {size.width() - edge, edge}};
+            for (std::size_t part = 0; part < panel.Edges.size(); ++part)
+                painter.drawPixmap(at + places[part], panel.Edges[part]);
+            painter.fillRect(QRect(at + QPoint(edge, edge), size - 2 * QSize(edge, edge)), panel.Inside);
+        }
+        painter.restore();
+    }
+
+    static QStyleOption *Copy(const QStyleOption &option)
+    {
+        if (const auto *frame = qstyleoption_cast<const QStyleOptionFrame *>(&option))
+            return new QStyleOptionFrame(*frame);
+        return new QStyleOptionButton(*qstyleoption_cast<const QStyleOptionButton *>(&option));
+    }
+
+    mutable std::map<Key, Panel> Panels;
+};
+
+} // namespace
+
+QStyle *PanelStyle(const QString &base) { return new CachedPanelStyle(base); }
