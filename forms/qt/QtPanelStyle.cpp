@@ -9,7 +9,6 @@
 #include <algorithm>
 #include <array>
 #include <map>
-#include <memory>
 #include <tuple>
 
 namespace {
@@ -21,11 +20,15 @@ public:
     void drawPrimitive(PrimitiveElement element, const QStyleOption *option, QPainter *painter,
                        const QWidget *widget) const override
     {
-        if (!Cached(element, *option)) {
+        // Kept in device pixels, for a painter that only moves and scales by
+        // its device's ratio.
+        const qreal scale = painter->device()->devicePixelRatio();
+        const QTransform device = painter->deviceTransform();
+        if (!Cached(element, *option) || device.type() > QTransform::TxScale || device.m11() != scale ||
+            device.m22() != scale) {
             QProxyStyle::drawPrimitive(element, option, painter, widget);
             return;
         }
-        const qreal scale = painter->device()->devicePixelRatio();
         const auto *frame = qstyleoption_cast<const QStyleOptionFrame *>(option);
         const Key key{element,
                       option->rect.width(),
@@ -40,7 +43,7 @@ public:
                 Panels.clear();
             panel = Panels.emplace(key, Kept(Drawn(element, *option, widget, scale))).first;
         }
-        Paint(*painter, option->rect.topLeft(), panel->second);
+        Paint(*painter, device.map(QPointF(option->rect.topLeft())), panel->second);
     }
 
 private:
@@ -90,11 +93,20 @@ private:
         QImage pixels((QSizeF(option.rect.size()) * scale).toSize(), QImage::Format_ARGB32_Premultiplied);
         pixels.setDevicePixelRatio(scale);
         pixels.fill(Qt::transparent);
-        std::unique_ptr<QStyleOption> placed(Copy(option));
-        placed->rect.moveTopLeft(QPoint());
         QPainter painter(&pixels);
-        QProxyStyle::drawPrimitive(element, placed.get(), &painter, widget);
+        if (const auto *frame = qstyleoption_cast<const QStyleOptionFrame *>(&option))
+            DrawAtCorner(element, *frame, painter, widget);
+        else
+            DrawAtCorner(element, *qstyleoption_cast<const QStyleOptionButton *>(&option), painter, widget);
         return pixels;
+    }
+
+    // Options are copied as what they are: they have no virtual destructor.
+    template <class Option>
+    void DrawAtCorner(PrimitiveElement element, Option placed, QPainter &painter, const QWidget *widget) const
+    {
+        placed.rect.moveTopLeft(QPoint());
+        QProxyStyle::drawPrimitive(element, &placed, &painter, widget);
     }
 
     // Opaque pixmaps where the style covered every pixel, so that copying
@@ -135,14 +147,12 @@ private:
         return true;
     }
 
-    // Copied in device pixels, at the device pixel the panel's corner falls on.
-    static void Paint(QPainter &painter, const QPoint &corner, const Panel &panel)
+    // Copied in device pixels, from the device pixel the panel's corner falls on.
+    static void Paint(QPainter &painter, const QPointF &corner, const Panel &panel)
     {
-        const QTransform device = painter.deviceTransform();
-        const QPointF origin = device.map(QPointF(corner));
-        const QPoint at(qRound(origin.x()), qRound(origin.y()));
+        const QPoint at(qRound(corner.x()), qRound(corner.y()));
         painter.save();
-        painter.setWorldTransform(device.inverted() * painter.worldTransform());
+        painter.setWorldTransform(painter.deviceTransform().inverted() * painter.worldTransform());
         if (!panel.Whole.isNull()) {
             painter.drawPixmap(at, panel.Whole);
         } else {
@@ -154,13 +164,6 @@ private:
             painter.fillRect(QRect(at + QPoint(edge, edge), size - 2 * QSize(edge, edge)), panel.Inside);
         }
         painter.restore();
-    }
-
-    static QStyleOption *Copy(const QStyleOption &option)
-    {
-        if (const auto *frame = qstyleoption_cast<const QStyleOptionFrame *>(&option))
-            return new QStyleOptionFrame(*frame);
-        return new QStyleOptionButton(*qstyleoption_cast<const QStyleOptionButton *>(&option));
     }
 
     mutable std::map<Key, Panel> Panels;
