@@ -21,11 +21,15 @@ public:
                        const QWidget *widget) const override
     {
         // Kept in device pixels, for a painter that only moves and scales by
-        // its device's ratio.
+        // its device's ratio, and copied where the corner falls on a device
+        // pixel, as a widget's own does (lines drawn across pixels would fall
+        // on others).
         const qreal scale = painter->device()->devicePixelRatio();
         const QTransform device = painter->deviceTransform();
+        const QPointF corner = device.map(QPointF(option->rect.topLeft()));
+        const QPoint pixel = corner.toPoint();
         if (!Cached(element, *option) || device.type() > QTransform::TxScale || device.m11() != scale ||
-            device.m22() != scale) {
+            device.m22() != scale || QPointF(pixel) != corner) {
             QProxyStyle::drawPrimitive(element, option, painter, widget);
             return;
         }
@@ -43,7 +47,7 @@ public:
                 Panels.clear();
             panel = Panels.emplace(key, Kept(Drawn(element, *option, widget, scale))).first;
         }
-        Paint(*painter, device.map(QPointF(option->rect.topLeft())), panel->second);
+        Paint(*painter, pixel, panel->second);
     }
 
 private:
@@ -147,10 +151,9 @@ private:
         return true;
     }
 
-    // Copied in device pixels, from the device pixel the panel's corner falls on.
-    static void Paint(QPainter &painter, const QPointF &corner, const Panel &panel)
+    // Copied in device pixels, from the one the panel's corner falls on.
+    static void Paint(QPainter &painter, const QPoint &at, const Panel &panel)
     {
-        const QPoint at(qRound(corner.x()), qRound(corner.y()));
         painter.save();
         painter.setWorldTransform(painter.deviceTransform().inverted() * painter.worldTransform());
         if (!panel.Whole.isNull()) {
