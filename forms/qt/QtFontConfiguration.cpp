@@ -4,15 +4,21 @@
 #include <fontconfig/fontconfig.h>
 #include <malloc.h>
 
-FontConfigurationLoad::FontConfigurationLoad() : Loader([] { FcInit(); }) {}
+FontConfigurationLoad::FontConfigurationLoad()
+{
+    // Every thread allocates in the main thread's arena: one of the loader's
+    // own would keep, among the configuration it holds, some 50 kB of pages
+    // with the parse's freed buffers, for a thread that is gone.
+    mallopt(M_ARENA_MAX, 1);
+    Loader = std::jthread([] { FcInit(); });
+}
 
 void FontConfigurationLoad::Wait()
 {
     if (!Loader.joinable())
         return;
     Loader.join();
-    // The loader's parsing buffers were freed in a malloc arena of its own;
-    // hand their pages back rather than keep them for a thread that is gone.
+    // The whole pages of the parse's freed buffers back to the system.
     malloc_trim(0);
 }
 #else
