@@ -77,8 +77,8 @@ private:
         return colours;
     }
 
-    // A checked button's fill is a pattern aligned to the window, which a
-    // copy would shift.
+    // A checked button's fill, and any brush not of one colour, is a pattern
+    // aligned to the window, which a copy would shift.
     static bool Cached(PrimitiveElement element, const QStyleOption &option)
     {
         if (!std::ranges::all_of(Roles, [&](QPalette::ColorRole role) {
