@@ -4,7 +4,6 @@
 #include "QtPeer.h"
 
 #include <QAccessibleWidget>
-#include <QApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>

@@ -24,12 +24,16 @@ public:
         // its device's ratio, and copied where the corner falls on a device
         // pixel, as a widget's own does (lines drawn across pixels would fall
         // on others).
+        if (!Cached(element, *option)) {
+            QProxyStyle::drawPrimitive(element, option, painter, widget);
+            return;
+        }
         const qreal scale = painter->device()->devicePixelRatio();
         const QTransform device = painter->deviceTransform();
         const QPointF corner = device.map(QPointF(option->rect.topLeft()));
         const QPoint pixel = corner.toPoint();
-        if (!Cached(element, *option) || device.type() > QTransform::TxScale || device.m11() != scale ||
-            device.m22() != scale || QPointF(pixel) != corner) {
+        if (device.type() > QTransform::TxScale || device.m11() != scale || device.m22() != scale ||
+            QPointF(pixel) != corner) {
             QProxyStyle::drawPrimitive(element, option, painter, widget);
             return;
         }
@@ -47,7 +51,7 @@ public:
                 Panels.clear();
             panel = Panels.emplace(key, Kept(Drawn(element, *option, widget, scale))).first;
         }
-        Paint(*painter, pixel, panel->second);
+        Paint(*painter, device, pixel, panel->second);
     }
 
 private:
@@ -152,10 +156,10 @@ private:
     }
 
     // Copied in device pixels, from the one the panel's corner falls on.
-    static void Paint(QPainter &painter, const QPoint &at, const Panel &panel)
+    static void Paint(QPainter &painter, const QTransform &device, const QPoint &at, const Panel &panel)
     {
         painter.save();
-        painter.setWorldTransform(painter.deviceTransform().inverted() * painter.worldTransform());
+        painter.setWorldTransform(device.inverted() * painter.worldTransform());
         if (!panel.Whole.isNull()) {
             painter.drawPixmap(at, panel.Whole);
         } else {
