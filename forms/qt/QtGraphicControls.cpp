@@ -242,9 +242,7 @@ public:
     }
 };
 
-// The children that assistive technology sees in a host, as Qt counts a
-// widget's (the widgets that are not windows of their own), with the graphic
-// controls among them.
+// The children that assistive technology sees in a host.
 QObjectList AccessibleChildren(const QWidget &host)
 {
     QObjectList children;
@@ -320,20 +318,9 @@ private:
 
 // A host as Qt shows its widget (a group box, a panel, a plain area), with
 // its graphic controls among its children.
-class HostAccessible final : public QAccessibleWidget {
+class HostAccessible final : public HostChildrenAccessible {
 public:
-    HostAccessible(QWidget *host, QAccessible::Role role) : QAccessibleWidget(host, role) {}
-
-    int childCount() const override { return int(AccessibleChildren(*widget()).size()); }
-    QAccessibleInterface *child(int index) const override
-    {
-        const QObjectList children = AccessibleChildren(*widget());
-        return index >= 0 && index < children.size() ? QAccessible::queryAccessibleInterface(children[index]) : nullptr;
-    }
-    int indexOfChild(const QAccessibleInterface *child) const override
-    {
-        return child ? int(AccessibleChildren(*widget()).indexOf(child->object())) : -1;
-    }
+    HostAccessible(QWidget *host, QAccessible::Role role) : HostChildrenAccessible(host, role) {}
 
     QString text(QAccessible::Text kind) const override
     {
@@ -354,6 +341,19 @@ public:
 };
 
 } // namespace
+
+int HostChildrenAccessible::childCount() const { return int(AccessibleChildren(*widget()).size()); }
+
+QAccessibleInterface *HostChildrenAccessible::child(int index) const
+{
+    const QObjectList children = AccessibleChildren(*widget());
+    return index >= 0 && index < children.size() ? QAccessible::queryAccessibleInterface(children[index]) : nullptr;
+}
+
+int HostChildrenAccessible::indexOfChild(const QAccessibleInterface *child) const
+{
+    return child ? int(AccessibleChildren(*widget()).indexOf(child->object())) : -1;
+}
 
 QAccessibleInterface *GraphicControlAccessible(const QString &, QObject *object)
 {

@@ -12,6 +12,7 @@
 // the controls were made, with its name, role, place and the texts that name it.
 
 #include <QAccessible>
+#include <QAccessibleWidget>
 #include <QObject>
 #include <QPaintEvent>
 #include <QPointer>
@@ -66,6 +67,18 @@ private:
 
 // Paints the graphic controls that an update of their host reaches.
 void PaintGraphicControls(QWidget &host, const QRegion &region);
+
+// A widget that holds graphic controls, as assistive technology sees it: its
+// children are the widgets in it that are not windows of their own, as Qt
+// counts them, with the graphic controls among them in the order they were made.
+class HostChildrenAccessible : public QAccessibleWidget {
+public:
+    using QAccessibleWidget::QAccessibleWidget;
+
+    int childCount() const override;
+    QAccessibleInterface *child(int index) const override;
+    int indexOfChild(const QAccessibleInterface *child) const override;
+};
 
 // What marks a widget that holds graphic controls, for its accessible.
 class GraphicHostMark {

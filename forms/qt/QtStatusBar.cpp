@@ -1,12 +1,60 @@
 #include "QtAccessibility.h"
+#include "QtGraphicControls.h"
 #include "QtPeer.h"
 #include "StatusPanels.h"
 
-#include <QAccessibleWidget>
-#include <QLabel>
+#include <QPainter>
 #include <QStatusBar>
+#include <QStyle>
+#include <QStyleOptionFrame>
+
+#include <utility>
 
 namespace {
+
+// A panel of the bar, which the bar paints: its text in a sunken bevel, as
+// a label with a sunken panel frame draws it. Assistive technology reads it
+// as such a label.
+class StatusPanel final : public GraphicControl {
+public:
+    StatusPanel(QWidget &bar, QString text) : GraphicControl(bar, QString()), Shown(std::move(text)) {}
+
+    const QString &Text() const { return Shown; }
+    void SetText(const QString &text)
+    {
+        if (text == Shown)
+            return;
+        Shown = text;
+        Repaint();
+        Tell(QAccessible::NameChanged);
+    }
+
+    // From the panel's corner, as a label of its own paints itself: the style
+    // rounds a bevel's lines to device pixels from there.
+    void Paint(QPainter &painter) const override
+    {
+        const QWidget &bar = Host();
+        painter.translate(Geometry().topLeft());
+        QStyleOptionFrame frame;
+        frame.initFrom(&bar);
+        frame.rect = QRect(QPoint(), Geometry().size());
+        frame.state |= QStyle::State_Sunken;
+        frame.frameShape = QFrame::Panel;
+        frame.lineWidth = 1;
+        frame.midLineWidth = 0;
+        bar.style()->drawControl(QStyle::CE_ShapedFrame, &frame, &painter, &bar);
+        // Within the bevel, one pixel in from its left (the longest design
+        // text fills its panel to the pixel).
+        bar.style()->drawItemText(&painter, frame.rect.adjusted(2, 1, -1, -1),
+                                  Qt::AlignLeft | Qt::AlignVCenter | Qt::TextForceLeftToRight, frame.palette,
+                                  bar.isEnabled(), Shown, QPalette::WindowText);
+    }
+    QAccessible::Role Role() const override { return QAccessible::StaticText; }
+    QString Name() const override { return Shown; }
+
+private:
+    QString Shown;
+};
 
 class StatusBarWidget final : public QStatusBar {
 public:
@@ -25,16 +73,14 @@ public:
     void SetPanels(std::span<const TStatusPanel> panels)
     {
         for (const TStatusPanel &panel : panels) {
-            auto *label = new QLabel(FromUtf8(panel.Text), this);
-            label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-            label->setIndent(1); // the longest design text fills its panel to the pixel
-            Panels.push_back(label);
+            Panels.push_back(new StatusPanel(*this, FromUtf8(panel.Text)));
+            Panels.back()->Show();
             Widths.push_back(panel.Width);
         }
         PlacePanels();
     }
 
-    std::vector<QLabel *> Panels;
+    std::vector<StatusPanel *> Panels;
 
 protected:
     void resizeEvent(QResizeEvent *event) override
@@ -43,14 +89,20 @@ protected:
         PlacePanels();
     }
 
+    void paintEvent(QPaintEvent *event) override
+    {
+        QStatusBar::paintEvent(event);
+        PaintGraphicControls(*this, event->region());
+    }
+
 private:
     // Fixed, a panel's new text asks for no new layout of the whole bar.
     void PlacePanels()
     {
         const std::vector<TBounds> places = PanelBounds(Widths, width(), height());
         for (std::size_t index = 0; index < Panels.size(); ++index) {
-            Panels[index]->move(places[index].Left, places[index].Top);
-            Panels[index]->setFixedSize(places[index].Width, places[index].Height);
+            const TBounds &place = places[index];
+            Panels[index]->SetGeometry({place.Left, place.Top, place.Width, place.Height});
         }
     }
 
@@ -62,16 +114,16 @@ private:
 // text, and Qt gives labels none (their names stay as they are). The bar
 // draws no such line, so its characters have no place on the screen, and
 // flat review, which reads the panels themselves, passes it by.
-class StatusLineAccessible final : public QAccessibleWidget, public QAccessibleTextInterface {
+class StatusLineAccessible final : public HostChildrenAccessible, public QAccessibleTextInterface {
 public:
-    explicit StatusLineAccessible(StatusBarWidget *bar) : QAccessibleWidget(bar, QAccessible::StatusBar) {}
+    explicit StatusLineAccessible(StatusBarWidget *bar) : HostChildrenAccessible(bar, QAccessible::StatusBar) {}
 
-    using QAccessibleWidget::text;
+    using HostChildrenAccessible::text;
 
     void *interface_cast(QAccessible::InterfaceType type) override
     {
         return type == QAccessible::TextInterface ? static_cast<QAccessibleTextInterface *>(this)
-                                                  : QAccessibleWidget::interface_cast(type);
+                                                  : HostChildrenAccessible::interface_cast(type);
     }
 
     QString text(int startOffset, int endOffset) const override { return TextBetween(Line(), startOffset, endOffset); }
@@ -97,8 +149,8 @@ private:
     QString Line() const
     {
         QStringList texts;
-        for (const QLabel *panel : static_cast<StatusBarWidget *>(widget())->Panels)
-            if (const QString shown = panel->text().trimmed(); !shown.isEmpty())
+        for (const StatusPanel *panel : static_cast<StatusBarWidget *>(widget())->Panels)
+            if (const QString shown = panel->Text().trimmed(); !shown.isEmpty())
                 texts << shown;
         return texts.join(u' ');
     }
@@ -113,8 +165,8 @@ public:
     // The bar keeps the status-bar face, not the form's.
     void SetFont(const TFont &) override {}
     void SetPanels(std::span<const TStatusPanel> panels) override { View().SetPanels(panels); }
-    std::string PanelText(int index) const override { return View().Panels.at(index)->text().toStdString(); }
-    void SetPanelText(int index, std::string_view text) override { View().Panels.at(index)->setText(FromUtf8(text)); }
+    std::string PanelText(int index) const override { return ToUtf8(View().Panels.at(index)->Text()); }
+    void SetPanelText(int index, std::string_view text) override { View().Panels.at(index)->SetText(FromUtf8(text)); }
 };
 
 } // namespace

@@ -4,7 +4,6 @@
 
 #include <QAccessible>
 #include <QApplication>
-#include <QLabel>
 #include <QPaintEvent>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -89,11 +88,11 @@ private Q_SLOTS:
     // panel and 2 below the bar's top; the last to the bar's end.
     void statusPanelsStandSideBySide()
     {
-        const QList<QLabel *> panels = WidgetFor(Form1->StatusBar1)->findChildren<QLabel *>(Qt::FindDirectChildrenOnly);
+        const QList<QRect> panels = PanelPlaces();
         const int lefts[] = {0, 160, 210, 430, 550, 800, 930, 980, 1303};
         QCOMPARE(panels.size(), 8);
         for (int i = 0; i < panels.size(); ++i) {
-            const QRect place = panels[i]->geometry();
+            const QRect &place = panels[i];
             QCOMPARE(place.left(), lefts[i]);
             QCOMPARE(place.top(), 2);
             QCOMPARE(place.bottom(), WidgetFor(Form1->StatusBar1)->height() - 1);
@@ -186,6 +185,18 @@ private Q_SLOTS:
                    Geometry(DigitShapes[4]);
         QVERIFY(!group.Painted.isEmpty());
         QVERIFY(group.Painted.subtracted(changed).isEmpty());
+    }
+
+    // The status bar paints the panels whose texts a click changes, and no other.
+    void aDigitClickRepaintsOnlyTheChangedPanels()
+    {
+        ClickDigit(4);
+        QApplication::processEvents();
+        const PaintRecorder bar(WidgetFor(Form1->StatusBar1));
+        ClickDigit(4); // the position stays; the place value and the total change
+        QApplication::processEvents();
+        const QList<QRect> panels = PanelPlaces();
+        QCOMPARE(bar.Painted, QRegion(panels[3]) + panels[5]);
     }
 
     // Courier New at -19 sets 11 pixels a character on Windows; its stand-in,

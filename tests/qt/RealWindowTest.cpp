@@ -153,6 +153,18 @@ private Q_SLOTS:
             const QRect inParent = label->geometry();
             QVERIFY2(label->parentWidget()->rect().contains(inParent), qPrintable(name));
         }
+        // The status panels, as a Qt label with a sunken panel frame would fit.
+        QWidget *bar = WidgetFor(Form1->StatusBar1);
+        const QList<QRect> panels = PanelPlaces();
+        for (int i = 0; i < panels.size(); ++i) {
+            QLabel label(PanelText(i));
+            label.setFont(bar->font());
+            label.setFrameStyle(QFrame::Panel | QFrame::Sunken);
+            label.setIndent(1);
+            QVERIFY2(panels[i].width() >= label.sizeHint().width(), qPrintable(PanelText(i)));
+            QVERIFY2(panels[i].height() >= label.sizeHint().height(), qPrintable(PanelText(i)));
+            QVERIFY2(bar->rect().contains(panels[i]), qPrintable(PanelText(i)));
+        }
         // The labels that their parents paint, as a Qt label would fit.
         QList<const TLabel *> labels = {Form1->CurrentLabel, Form1->TotalLabel};
         labels.append(QList<const TLabel *>(DigitLabels.begin(), DigitLabels.end()));

@@ -8,6 +8,7 @@
 #include "QtPeer.h"
 #include "TForm1.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QLabel>
 #include <QTest>
@@ -40,6 +41,17 @@ inline QSize LabelSizeHint(const TControl *control)
 }
 
 inline QString PanelText(int index) { return QString::fromStdString(Form1->StatusBar1->PanelText(index)); }
+
+// Where the status bar's panels stand in it, as assistive technology finds them.
+inline QList<QRect> PanelPlaces()
+{
+    QWidget *bar = WidgetOf(*Form1->StatusBar1);
+    QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(bar);
+    QList<QRect> places;
+    for (int index = 0; index < accessible->childCount(); ++index)
+        places << accessible->child(index)->rect().translated(-bar->mapToGlobal(QPoint()));
+    return places;
+}
 
 inline void ClickDigit(int position) { QTest::mouseClick(WidgetFor(DigitButtons.at(position)), Qt::LeftButton); }
 
