@@ -81,18 +81,19 @@ private:
         return colours;
     }
 
-    // A checked button's fill, and any brush not of one colour, is a pattern
-    // aligned to the window, which a copy would shift.
+    // Edit fields' and unchecked buttons' panels (tested first: every
+    // primitive of every widget passes here) in solid colours: a checked
+    // button's fill, and any brush not of one colour, is a pattern aligned
+    // to the window, which a copy would shift.
     static bool Cached(PrimitiveElement element, const QStyleOption &option)
     {
-        if (!std::ranges::all_of(Roles, [&](QPalette::ColorRole role) {
-                return option.palette.brush(role).style() == Qt::SolidPattern;
-            }))
-            return false;
-        if (element == PE_PanelLineEdit)
-            return qstyleoption_cast<const QStyleOptionFrame *>(&option) != nullptr;
-        return element == PE_PanelButtonCommand && !(option.state & State_On) &&
-               qstyleoption_cast<const QStyleOptionButton *>(&option) != nullptr;
+        const bool panel = element == PE_PanelLineEdit
+                               ? qstyleoption_cast<const QStyleOptionFrame *>(&option) != nullptr
+                               : element == PE_PanelButtonCommand && !(option.state & State_On) &&
+                                     qstyleoption_cast<const QStyleOptionButton *>(&option) != nullptr;
+        return panel && std::ranges::all_of(Roles, [&](QPalette::ColorRole role) {
+                   return option.palette.brush(role).style() == Qt::SolidPattern;
+               });
     }
 
     // The panel as the style draws it, at the top left of an image of its own.
