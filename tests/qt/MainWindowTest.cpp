@@ -199,6 +199,17 @@ private Q_SLOTS:
         QCOMPARE(bar.Painted, QRegion(panels[3]) + panels[5]);
     }
 
+    // The group box and the status bar fill their own backgrounds, so what a
+    // click changes in them is painted there alone, not from the form down.
+    void aDigitClickLeavesThePanelBeneathUnpainted()
+    {
+        QApplication::processEvents();
+        const PaintRecorder panel(WidgetFor(Form1->Panel1));
+        ClickDigits({4, 4, 11});
+        QApplication::processEvents();
+        QVERIFY(panel.Painted.isEmpty());
+    }
+
     // Courier New at -19 sets 11 pixels a character on Windows; its stand-in,
     // hinted to whole pixels, must too, or the long texts outgrow the layout.
     void scaleWordTextsHaveTheDesignFacesWidths()
