@@ -61,7 +61,7 @@ public:
     explicit StatusBarWidget(QWidget *parent) : QStatusBar(parent)
     {
         setSizeGripEnabled(false);
-        setAutoFillBackground(true); // a new text repaints from the bar down
+        setAutoFillBackground(true); // opaque: a new text is painted from the bar alone
         // The desktop's status-bar face: Liberation Sans at 9 pt, the metrics of
         // Windows' own status-bar font, rendered as the desktop renders its fonts.
         QFont font(QStringLiteral("Liberation Sans"));
