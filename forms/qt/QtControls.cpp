@@ -217,9 +217,7 @@ public:
 // Inside its frame, below its title.
 class GroupBoxWidget final : public GraphicHost<QGroupBox> {
 public:
-    // Opaque: an update inside is painted from here alone, not from the form
-    // down through the controls that hold the box.
-    explicit GroupBoxWidget(QWidget *parent) : GraphicHost(parent) { setAutoFillBackground(true); }
+    using GraphicHost::GraphicHost;
 
 protected:
     // Measured once for each size and title: the title's extent takes a

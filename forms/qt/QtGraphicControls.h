@@ -19,6 +19,7 @@
 #include <QRect>
 #include <QWidget>
 
+#include <utility>
 #include <vector>
 
 class QPainter;
@@ -87,11 +88,17 @@ protected:
 };
 
 // A windowed control that holds graphic controls: its own paint (Base's)
-// only where an update reaches beyond its inside.
+// only where an update reaches beyond its inside. It fills its own
+// background, so Qt counts it opaque and paints an update in it from here
+// alone, not from the window down through the controls that hold it.
 template <class Base>
 class GraphicHost : public Base, public GraphicHostMark {
 public:
-    using Base::Base;
+    template <class... Arguments>
+    explicit GraphicHost(Arguments &&...arguments) : Base(std::forward<Arguments>(arguments)...)
+    {
+        this->setAutoFillBackground(true);
+    }
 
 protected:
     virtual QRect Inside() const { return this->rect(); }
