@@ -1,10 +1,11 @@
 // Whole-process start on an X server: from spawning a program to the first
 // pixels its window receives (the DAMAGE extension reports them) and to the
-// last within a second after those, and its memory then. Each program and its floors run alternately, A B C A
-// B C ..., and with a second group A B C D E A B C D E ..., so that the
-// machine's drift falls on all alike. A Windows program (PROGRAM.exe) starts
-// through Wine's loader in the prefix that WINEPREFIX names; its Wine process
-// is the one spawned, whose memory is measured.
+// last within a second after those, and its memory then. A program and its
+// floors run alternately, each run one further along (A B C, B C A, ...), and
+// with a second group (A B C D E F, B C A E F D, ...), so that the machine's
+// drift falls on all alike. A Windows program (PROGRAM.exe) starts through
+// Wine's loader in the prefix that WINEPREFIX names; its Wine process is the
+// one spawned, whose memory is measured.
 //
 //   StartBench RUNS PROGRAM FLOOR [FLOOR ...] [-- PROGRAM FLOOR [FLOOR ...]]
 
@@ -144,10 +145,16 @@ int main(int argc, char *argv[])
     std::vector<std::vector<std::vector<Sample>>> samples;
     for (const Group &group : groups)
         samples.emplace_back(group.Programs.size());
+    // None is always the first after the other group, whose last program's
+    // exit the system may still be cleaning up after.
     for (int run = 0; run < runs; ++run)
-        for (std::size_t group = 0; group < groups.size(); ++group)
-            for (std::size_t program = 0; program < groups[group].Programs.size(); ++program)
+        for (std::size_t group = 0; group < groups.size(); ++group) {
+            const std::size_t count = groups[group].Programs.size();
+            for (std::size_t turn = 0; turn < count; ++turn) {
+                const std::size_t program = (turn + static_cast<std::size_t>(run)) % count;
                 samples[group][program].push_back(StartOnce(display, damageEventBase, groups[group].Programs[program]));
+            }
+        }
 
     std::printf("\n%-32s %12s %12s %8s %13s   %s   (medians of %d alternating runs)\n", "start", "program", "floor",
                 "ratio", "middle half", "floor program", runs);
